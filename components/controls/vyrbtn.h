@@ -262,7 +262,7 @@ bool VyrStyleUnColors(TVyrUserButtonStyle Style);
 class TVyrSpeedButton : public TVyrCustomSpeedButton {
   MORVANT_COMPONENT(TVyrSpeedButton, TVyrCustomSpeedButton)
  public:
-  explicit TVyrSpeedButton(TComponent* AOwner) : TVyrCustomSpeedButton(AOwner) {}
+  explicit TVyrSpeedButton(TComponent* AOwner);
 };
 
 // A flat speed button that is never opaque.
@@ -433,7 +433,7 @@ class TVyrCustomButton : public TButton {
 class TVyrButton : public TVyrCustomButton {
   MORVANT_COMPONENT(TVyrButton, TVyrCustomButton)
  public:
-  explicit TVyrButton(TComponent* AOwner) : TVyrCustomButton(AOwner) {}
+  explicit TVyrButton(TComponent* AOwner);
 };
 
 // ---- the image-face button ----
@@ -529,7 +529,7 @@ class TVyrCustomMMButton : public TVyrBaseGraphicButton {
 class TVyrMMButton : public TVyrCustomMMButton {
   MORVANT_COMPONENT(TVyrMMButton, TVyrCustomMMButton)
  public:
-  explicit TVyrMMButton(TComponent* AOwner) : TVyrCustomMMButton(AOwner) {}
+  explicit TVyrMMButton(TComponent* AOwner);
 };
 
 // ---- the docked buttons ----

@@ -304,4 +304,6 @@ void TVyrCustomButton::CMEnabledChanged(TMessage& Message) {
 
 void TVyrCustomButton::CMFontChanged(TMessage&) { GetChange(GetFont()); }
 
+TVyrButton::TVyrButton(TComponent* AOwner) : TVyrCustomButton(AOwner) {}
+
 }  // namespace Vyrbtn

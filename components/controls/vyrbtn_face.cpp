@@ -295,4 +295,6 @@ void TVyrCustomMMButton::DefineProperties(TFiler* Filer) {
                               TStreamProc(this, &TVyrCustomMMButton::WriteTransCol), true);
 }
 
+TVyrMMButton::TVyrMMButton(TComponent* AOwner) : TVyrCustomMMButton(AOwner) {}
+
 }  // namespace Vyrbtn

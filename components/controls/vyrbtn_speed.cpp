@@ -160,4 +160,6 @@ void TVyrExplorerButton::DefineProperties(TFiler* Filer) {
   Filer->DefineProperty("Transparent", TReaderProc(this, &TVyrExplorerButton::ReadTransparent), nullptr, false);
 }
 
+TVyrSpeedButton::TVyrSpeedButton(TComponent* AOwner) : TVyrCustomSpeedButton(AOwner) {}
+
 }  // namespace Vyrbtn

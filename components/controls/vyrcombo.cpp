@@ -240,4 +240,6 @@ void TVyrCustomComboBox::CNCommand(TMessage& Message) {
   TCustomComboBox::CNCommand(Message);
 }
 
+TVyrComboBox::TVyrComboBox(TComponent* AOwner) : TVyrCustomComboBox(AOwner) {}
+
 }  // namespace Vyrcombo

@@ -99,7 +99,7 @@ void PublishComboBase(TPublisher<C>& P) {
 class TVyrComboBox : public TVyrCustomComboBox {
   MORVANT_COMPONENT(TVyrComboBox, TVyrCustomComboBox)
  public:
-  explicit TVyrComboBox(TComponent* AOwner) : TVyrCustomComboBox(AOwner) {}
+  explicit TVyrComboBox(TComponent* AOwner);
 };
 
 void Initialize();  // RegisterClasses({TVyrComboBox})

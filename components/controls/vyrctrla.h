@@ -94,7 +94,7 @@ class TVyrCustomLImage : public TVyrBaseImage {
 class TVyrLImage : public TVyrCustomLImage {
   MORVANT_COMPONENT(TVyrLImage, TVyrCustomLImage)
  public:
-  explicit TVyrLImage(TComponent* AOwner) : TVyrCustomLImage(AOwner) {}
+  explicit TVyrLImage(TComponent* AOwner);
   bool CheckOptimized() override;
 
  protected:
@@ -241,7 +241,7 @@ class TVyrCustomNImage : public TVyrBaseImage {
 class TVyrNImage : public TVyrCustomNImage {
   MORVANT_COMPONENT(TVyrNImage, TVyrCustomNImage)
  public:
-  explicit TVyrNImage(TComponent* AOwner) : TVyrCustomNImage(AOwner) {}
+  explicit TVyrNImage(TComponent* AOwner);
 };
 
 void Initialize();

@@ -85,4 +85,6 @@ void TVyrLImage::Paint() {
   GetCanvas()->CopyRect(R, work->GetCanvas(), R);
 }
 
+TVyrLImage::TVyrLImage(TComponent* AOwner) : TVyrCustomLImage(AOwner) {}
+
 }  // namespace Vyrctrla

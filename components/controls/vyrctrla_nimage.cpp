@@ -94,4 +94,6 @@ void TVyrCustomNImage::Paint() {
                            VyrClipOffset(GetCanvas()), color);
 }
 
+TVyrNImage::TVyrNImage(TComponent* AOwner) : TVyrCustomNImage(AOwner) {}
+
 }  // namespace Vyrctrla

@@ -199,7 +199,7 @@ class TVyrCustomCheckBox : public TVyrButtonControl {
 class TVyrCheckBox : public TVyrCustomCheckBox {
   MORVANT_COMPONENT(TVyrCheckBox, TVyrCustomCheckBox)
  public:
-  explicit TVyrCheckBox(TComponent* AOwner) : TVyrCustomCheckBox(AOwner) {}
+  explicit TVyrCheckBox(TComponent* AOwner);
 };
 
 // Checking one unchecks every other radio button of the same parent.
@@ -393,7 +393,7 @@ class TVyrCustomRadioGroup : public TVyrCustomButtonGroup {
 class TVyrRadioGroup : public TVyrCustomRadioGroup {
   MORVANT_COMPONENT(TVyrRadioGroup, TVyrCustomRadioGroup)
  public:
-  explicit TVyrRadioGroup(TComponent* AOwner) : TVyrCustomRadioGroup(AOwner) {}
+  explicit TVyrRadioGroup(TComponent* AOwner);
 };
 
 // Any set of checked items; Value has bit i set for a checked item i.
@@ -429,7 +429,7 @@ class TVyrCustomCheckGroup : public TVyrCustomButtonGroup {
 class TVyrCheckGroup : public TVyrCustomCheckGroup {
   MORVANT_COMPONENT(TVyrCheckGroup, TVyrCustomCheckGroup)
  public:
-  explicit TVyrCheckGroup(TComponent* AOwner) : TVyrCustomCheckGroup(AOwner) {}
+  explicit TVyrCheckGroup(TComponent* AOwner);
 };
 
 // The items: the group's key and mouse handlers run first, and the group

@@ -437,4 +437,8 @@ void TVyrCheckGroupButton::Toggle() {
   FGroup->ButtonClick(this);
 }
 
+TVyrRadioGroup::TVyrRadioGroup(TComponent* AOwner) : TVyrCustomRadioGroup(AOwner) {}
+
+TVyrCheckGroup::TVyrCheckGroup(TComponent* AOwner) : TVyrCustomCheckGroup(AOwner) {}
+
 }  // namespace Vyrgroup

@@ -430,4 +430,6 @@ void TVyrRadioButton::GetIMLChange(TObject*) {
   GetChange(nullptr);
 }
 
+TVyrCheckBox::TVyrCheckBox(TComponent* AOwner) : TVyrCustomCheckBox(AOwner) {}
+
 }  // namespace Vyrgroup

@@ -149,7 +149,7 @@ class TVyrLEDCustomLabel : public Vyrctrl::TVyrGraphicControl {
 class TVyrLEDLabel : public TVyrLEDCustomLabel {
   MORVANT_COMPONENT(TVyrLEDLabel, TVyrLEDCustomLabel)
  public:
-  explicit TVyrLEDLabel(TComponent* AOwner) : TVyrLEDCustomLabel(AOwner) {}
+  explicit TVyrLEDLabel(TComponent* AOwner);
 };
 
 // Makes the shared 8 x 8 pattern of the unlit segments and registers the

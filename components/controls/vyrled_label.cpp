@@ -148,4 +148,6 @@ void Initialize() {
 
 void Finalize() { FreePattern(); }
 
+TVyrLEDLabel::TVyrLEDLabel(TComponent* AOwner) : TVyrLEDCustomLabel(AOwner) {}
+
 }  // namespace Vyrled

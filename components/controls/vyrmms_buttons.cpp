@@ -216,4 +216,6 @@ void InitializeButtons() {
 
 void FinalizeButtons() {}
 
+TVyr3DCaptionButton::TVyr3DCaptionButton(TComponent* AOwner) : TVyrCustom3DButton(AOwner) {}
+
 }  // namespace Vyrmms

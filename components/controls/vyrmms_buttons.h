@@ -116,7 +116,7 @@ class TVyr3DEffectButton : public TVyrCustom3DButton {
 class TVyr3DCaptionButton : public TVyrCustom3DButton {
   MORVANT_COMPONENT(TVyr3DCaptionButton, TVyrCustom3DButton)
  public:
-  explicit TVyr3DCaptionButton(TComponent* AOwner) : TVyrCustom3DButton(AOwner) {}
+  explicit TVyr3DCaptionButton(TComponent* AOwner);
 };
 
 // Registers the picture buttons with the form streams. The unit's other

@@ -133,7 +133,7 @@ using Vyrgrapa::TVyrPointList;
 class TVyrShapeControl : public TVyrBaseShape {
   MORVANT_COMPONENT(TVyrShapeControl, TVyrBaseShape)
  public:
-  explicit TVyrShapeControl(TComponent* AOwner) : TVyrBaseShape(AOwner) {}
+  explicit TVyrShapeControl(TComponent* AOwner);
   void SetImageIndexValue(int Value) { SetIndex(0, Value); }
   void SetListIndexValue(int Value) { SetIndex(1, Value); }
 };
@@ -288,7 +288,7 @@ class TVyrCustomShapeButton : public Vyrbtn::TVyrBaseGraphicButton {
 class TVyrShapeButton : public TVyrCustomShapeButton {
   MORVANT_COMPONENT(TVyrShapeButton, TVyrCustomShapeButton)
  public:
-  explicit TVyrShapeButton(TComponent* AOwner) : TVyrCustomShapeButton(AOwner) {}
+  explicit TVyrShapeButton(TComponent* AOwner);
 };
 
 class TVyrShapeLabelButton : public TVyrCustomShapeButton {

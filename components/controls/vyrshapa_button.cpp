@@ -319,4 +319,6 @@ TVyr3DShapeLabelButton::TVyr3DShapeLabelButton(TComponent* AOwner) : TVyrCustomS
   SetMode(TVyrShapeButtonMode::sbmShapeFill);
 }
 
+TVyrShapeButton::TVyrShapeButton(TComponent* AOwner) : TVyrCustomShapeButton(AOwner) {}
+
 }  // namespace Vyrshapa

@@ -244,4 +244,6 @@ TVyrTeethShapeLabel::TVyrTeethShapeLabel(TComponent* AOwner) : TVyrShapeControl(
   SetMode(TVyrShapeControlMode::scmTeethFill);
 }
 
+TVyrShapeControl::TVyrShapeControl(TComponent* AOwner) : TVyrBaseShape(AOwner) {}
+
 }  // namespace Vyrshapa

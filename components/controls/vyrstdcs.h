@@ -197,7 +197,7 @@ class TVyrCustomLabel : public TVyrBaseLabel {
 class TVyrLabel : public TVyrCustomLabel {
   MORVANT_COMPONENT(TVyrLabel, TVyrCustomLabel)
  public:
-  explicit TVyrLabel(TComponent* AOwner) : TVyrCustomLabel(AOwner) {}
+  explicit TVyrLabel(TComponent* AOwner);
 };
 
 // A label with a 3D font that can be a link: a click opens Jump (or the
@@ -254,7 +254,7 @@ class TVyrCustomSimpleLabel : public TVyrBaseLabel {
 class TVyrSimpleLabel : public TVyrCustomSimpleLabel {
   MORVANT_COMPONENT(TVyrSimpleLabel, TVyrCustomSimpleLabel)
  public:
-  explicit TVyrSimpleLabel(TComponent* AOwner) : TVyrCustomSimpleLabel(AOwner) {}
+  explicit TVyrSimpleLabel(TComponent* AOwner);
 };
 
 
@@ -314,7 +314,7 @@ class TVyrCustomDockLabel : public TVyrCustomSimpleLabel, private TVyrDockClient
 class TVyrDockLabel : public TVyrCustomDockLabel {
   MORVANT_COMPONENT(TVyrDockLabel, TVyrCustomDockLabel)
  public:
-  explicit TVyrDockLabel(TComponent* AOwner) : TVyrCustomDockLabel(AOwner) {}
+  explicit TVyrDockLabel(TComponent* AOwner);
 };
 
 
@@ -345,7 +345,7 @@ class TVyrCustomGlyphLabel : public TVyrBaseLabel {
 class TVyrGlyphLabel : public TVyrCustomGlyphLabel {
   MORVANT_COMPONENT(TVyrGlyphLabel, TVyrCustomGlyphLabel)
  public:
-  explicit TVyrGlyphLabel(TComponent* AOwner) : TVyrCustomGlyphLabel(AOwner) {}
+  explicit TVyrGlyphLabel(TComponent* AOwner);
   void SetImageIndexValue(int Value) { SetIndex(0, Value); }
   void SetListIndexValue(int Value) { SetIndex(1, Value); }
 };
@@ -405,7 +405,7 @@ class TVyrCustomProgress : public Vyrctrl::TVyrBaseMeter {
 class TVyrProgress : public TVyrCustomProgress {
   MORVANT_COMPONENT(TVyrProgress, TVyrCustomProgress)
  public:
-  explicit TVyrProgress(TComponent* AOwner) : TVyrCustomProgress(AOwner) {}
+  explicit TVyrProgress(TComponent* AOwner);
 };
 
 void Initialize();

@@ -141,4 +141,6 @@ void TVyrCustomDockLabel::Loaded() {
   DockControl();
 }
 
+TVyrDockLabel::TVyrDockLabel(TComponent* AOwner) : TVyrCustomDockLabel(AOwner) {}
+
 }  // namespace Vyrstdcs

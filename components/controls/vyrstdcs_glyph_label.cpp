@@ -82,4 +82,6 @@ void TVyrCustomGlyphLabel::Paint() {
   FPainting = false;
 }
 
+TVyrGlyphLabel::TVyrGlyphLabel(TComponent* AOwner) : TVyrCustomGlyphLabel(AOwner) {}
+
 }  // namespace Vyrstdcs

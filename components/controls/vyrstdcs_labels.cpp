@@ -216,4 +216,6 @@ void TVyrCustomLabel::Paint() {
   FPainting = false;
 }
 
+TVyrLabel::TVyrLabel(TComponent* AOwner) : TVyrCustomLabel(AOwner) {}
+
 }  // namespace Vyrstdcs

@@ -167,4 +167,6 @@ void TVyrProgress::Publish(TPublisher<TVyrProgress>& P) {
   P.Event("OnPaint", &G::OnPaint);
 }
 
+TVyrProgress::TVyrProgress(TComponent* AOwner) : TVyrCustomProgress(AOwner) {}
+
 }  // namespace Vyrstdcs

@@ -154,4 +154,6 @@ void TVyrCustomSimpleLabel::Paint() {
   FPainting = false;
 }
 
+TVyrSimpleLabel::TVyrSimpleLabel(TComponent* AOwner) : TVyrCustomSimpleLabel(AOwner) {}
+
 }  // namespace Vyrstdcs

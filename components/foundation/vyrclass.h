@@ -64,14 +64,14 @@ class TVyrObject : public TVyrChangeContract<TPersistent> {
 class TVyrCustomComponent : public TVyrChangeContract<TComponent> {
   MORVANT_PUBLISHED(TVyrCustomComponent, TComponent)
  public:
-  explicit TVyrCustomComponent(TComponent* AOwner) : TVyrChangeContract<TComponent>(AOwner) {}
+  explicit TVyrCustomComponent(TComponent* AOwner);
 };
 
 // Base of every library component placed on a form.
 class TVyrComponent : public TVyrCustomComponent {
   MORVANT_PUBLISHED(TVyrComponent, TVyrCustomComponent)
  public:
-  explicit TVyrComponent(TComponent* AOwner) : TVyrCustomComponent(AOwner) {}
+  explicit TVyrComponent(TComponent* AOwner);
 };
 
 // A form-level component that puts its own WndProc in front of the owner

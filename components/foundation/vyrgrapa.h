@@ -60,7 +60,7 @@ class TVyrPointList : public TList {
 class TVyrSimpleBevel : public Vyrclass::TVyrObject {
   MORVANT_PUBLISHED(TVyrSimpleBevel, Vyrclass::TVyrObject)
  public:
-  TVyrSimpleBevel() = default;
+  TVyrSimpleBevel();
   void Assign(TPersistent* Source) override;
 
   int GetWidth() const { return width_; }
@@ -120,7 +120,7 @@ class TVyrShape : public Vyrclass::TVyrObject {
 class TVyrTeeth : public Vyrclass::TVyrObject {
   MORVANT_PUBLISHED(TVyrTeeth, Vyrclass::TVyrObject)
  public:
-  TVyrTeeth() = default;
+  TVyrTeeth();
   void Assign(TPersistent* Source) override;
 
   int GetCount() const { return count_; }

@@ -140,4 +140,8 @@ void TVyrTeeth::Assign(TPersistent* Source) {
   });
 }
 
+TVyrSimpleBevel::TVyrSimpleBevel() = default;
+
+TVyrTeeth::TVyrTeeth() = default;
+
 }  // namespace Vyrgrapa
