@@ -253,3 +253,16 @@ TEST_F(FontListsTest, TheExampleWindowFollowsTheHighlightedFaceBesideTheBoxAndGo
   app.pump();
   EXPECT_EQ(box->GetExampleWindow(), nullptr);
 }
+
+TEST_F(FontListsTest, FastModeTakesTheScreensFontListAndFindsATypeWhenDrawn) {
+  auto* box = Place<TVyrFontComboBox>(form, 10, 10, 200, 0);
+  box->SetSelectedFont("Arial");
+  box->SetFastMode(true);
+  EXPECT_EQ(Items(box), (std::vector<std::string>{"Arial", "Stufen", "Vektor"}));
+  EXPECT_EQ(box->GetSelectedFont(), "Arial");
+  EXPECT_EQ(box->FontTypeOf(0), 0);
+  box->Repaint();
+  EXPECT_EQ(box->FontTypeOf(0), 4);
+  box->SetFastMode(false);
+  EXPECT_EQ(Types(box), (std::vector<int>{4, 1, 0}));
+}
