@@ -181,7 +181,7 @@ TEST_F(FontListsTest, RowsShowTheTypeSymbolAndTheTextAfterIt) {
       for (int y = top; y < bottom; ++y) n += ink ? FieldPixel(box, x, y) == ink : FieldPixel(box, x, y) != Rgb(clWindow);
     return n;
   };
-  const COLORREF scalableInk = RGB(0, 0, 128), printerInk = RGB(64, 64, 64);
+  const COLORREF scalableInk = RGB(0, 128, 128), printerInk = RGB(64, 64, 64);
   const struct {
     const char* face;
     COLORREF symbol;
