@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "dialogs_color.h"
+#include "fontenum.h"
+#include "hintwindow.h"
 #include "palette.h"
 #include "sets.h"
 #include "tstrings.h"
@@ -287,5 +289,184 @@ class TVyrColorComboBox : public TVyrCustomColorComboBox {
 void Initialize();
 void Finalize();  // nothing to do
 inline constexpr TUnitRow Unit{"Vyrextcs", &Initialize, &Finalize};
+
+// ---- the font, font-size and printer lists ----
+
+enum class TVyrFontCBOption { foPrinterFonts, foScreenFonts, foTrueTypeOnly, foDisplayFont, foDisplaySymbol };
+using TVyrFontCBOptions = TSet<TVyrFontCBOption>;
+enum class TVyrFontComboExampleAlign { eaComboBox, eaDropDownList };
+enum class TVyrPrinterCBOption { poDisplaySymbol, poActivatePrinter };
+using TVyrPrinterCBOptions = TSet<TVyrPrinterCBOption>;
+
+// The font faces of the screen and of the selected printer, each once and
+// sorted, with a symbol for scalable and printer faces. With ShowExample
+// the highlighted face of the open list shows a sample beside the box.
+// Here the faces are fontconfig's and our Windows names for them; there
+// are no printers but a test's.
+class TVyrFontComboBox : public Vyrcombo::TVyrCustomComboBox {
+  MORVANT_COMPONENT(TVyrFontComboBox, Vyrcombo::TVyrCustomComboBox)
+ public:
+  explicit TVyrFontComboBox(TComponent* AOwner);
+  ~TVyrFontComboBox() override;
+
+  // The box's text.
+  AnsiString GetSelectedFont() const { return GetText(); }
+  // Selects the face (without regard to case), or nothing; then Change.
+  void SetSelectedFont(const AnsiString& Value);
+  // Lists the faces by the options (FastMode: the screen's font list, types
+  // found when drawn); not at design time.
+  void CreateFontList();
+  // The row height from the font; the window is made again.
+  void Init();
+  // The type bits (4 scalable, 2 printer, 1 raster) of item Index.
+  int FontTypeOf(int Index) const;
+
+  TVyrFontCBOptions GetOptions() const { return FOptions; }
+  void SetOptions(TVyrFontCBOptions Value);
+  bool GetShowExample() const { return FShowExample; }
+  void SetShowExample(bool Value);
+  bool GetFastMode() const { return FFastMode; }
+  void SetFastMode(bool Value);
+  int GetExampleFontSize() const { return FExampleFontSize; }
+  void SetExampleFontSize(int Value) { FExampleFontSize = Value; }
+  AnsiString GetExampleText() const { return FExampleText; }
+  void SetExampleText(const AnsiString& Value) { FExampleText = Value; }
+  TVyrFontComboExampleAlign GetExampleAlign() const { return FExampleAlign; }
+  void SetExampleAlign(TVyrFontComboExampleAlign Value) { FExampleAlign = Value; }
+  // Told of every change before OnChange: the linked size box.
+  void SetChangeLink(TNotifyEvent Link) { FChangeLink = Link; }
+  // The example window while it shows, else nullptr.
+  THintWindow* GetExampleWindow() const;
+  // A form's text is kept until the list is complete (Loaded).
+  void SetText(const AnsiString& Value) override;
+
+ protected:
+  void Loaded() override;
+  void Change() override;
+  void DrawItem(int Index, TRect Rect, TOwnerDrawState State) override;
+  void CNCommand(TMessage& Message) override;
+  void WndProc(TMessage& Message) override;
+  void CMFontChanged(TMessage& Message) override;
+
+ private:
+  static int AddFace(const LOGFONT* Font, const TEXTMETRIC* Metric, DWORD Type, LPARAM Data);
+  // The list by the mode, the chosen face kept.
+  void RebuildKeepingChoice();
+  void ShowExampleFor(const AnsiString& Face);
+  void HideExample();
+
+  std::unique_ptr<TBitmap> FSymbols;
+  TVyrFontCBOptions FOptions{TVyrFontCBOption::foScreenFonts, TVyrFontCBOption::foDisplaySymbol};
+  TNotifyEvent FChangeLink;
+  bool FShowExample = false;
+  bool FFastMode = false;
+  TOwnedObject<THintWindow> FExample;
+  int FExampleFontSize = 12;
+  AnsiString FExampleText = "Abc";
+  TVyrFontComboExampleAlign FExampleAlign = TVyrFontComboExampleAlign::eaComboBox;
+  AnsiString FLoadedText;
+};
+
+// The point sizes of a face: the standard ones of a scalable face, those a
+// raster face has. The field takes a number; keys other than digits, '+'
+// and '-' are refused with a beep, and leaving the field applies it.
+// Linked to a font box it follows that box's face.
+class TVyrFontSizeComboBox : public Vyrcombo::TVyrCustomComboBox {
+  MORVANT_COMPONENT(TVyrFontSizeComboBox, Vyrcombo::TVyrCustomComboBox)
+ public:
+  explicit TVyrFontSizeComboBox(TComponent* AOwner);
+  ~TVyrFontSizeComboBox() override;
+
+  // -1 for an empty text or one that is no number.
+  int GetSelected() const;
+  // With a face: the checked size, its item (or none), its text; Change.
+  // Without one the text is cleared.
+  void SetSelected(int Value);
+  // Value within 1 to 999 with a face, else DefaultSize; with
+  // UseNearestSize then the nearest size the face has.
+  int CheckValue(int Value);
+  // The size of the face nearest to Value (Value itself for a scalable
+  // face; unchanged when the face has none).
+  int GetNearestValue(int Value);
+  void CreateFontSizeList();
+  // The row height from the font; the window is made again.
+  void Init();
+
+  AnsiString GetFontName() const { return FFontName; }
+  // A new face lists its sizes; the chosen size stays.
+  void SetFontName(const AnsiString& Value);
+  TVyrFontComboBox* GetFontCombo() const { return FFontCombo; }
+  void SetFontCombo(TVyrFontComboBox* Value);
+  bool GetEditorEnabled() const { return FEditorEnabled; }
+  // Switches between an editable field and a list only.
+  void SetEditorEnabled(bool Value);
+  bool GetUseNearestSize() const { return FUseNearestSize; }
+  void SetUseNearestSize(bool Value) { FUseNearestSize = Value; }
+  int GetDefaultSize() const { return FDefaultSize; }
+  void SetDefaultSize(int Value) { FDefaultSize = Value; }
+  // A form's text is kept until the list is complete (Loaded).
+  void SetText(const AnsiString& Value) override;
+
+ protected:
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void KeyPress(char& Key) override;
+  void DoExit() override;
+  void WndProc(TMessage& Message) override;
+  void CMFontChanged(TMessage& Message) override;
+
+ private:
+  static int AddSizes(const LOGFONT* Font, const TEXTMETRIC* Metric, DWORD Type, LPARAM Data);
+  static int FindNearest(const LOGFONT* Font, const TEXTMETRIC* Metric, DWORD Type, LPARAM Data);
+  void FontComboChanged(TObject* Sender);
+  // Enumerates FontName on the screen, then on the printer's DC when the
+  // screen had nothing; Proc's Data is this box.
+  void EnumerateFace(FONTENUMPROC Proc);
+  void Reject(char& Key);
+
+  AnsiString FFontName;
+  TVyrFontComboBox* FFontCombo = nullptr;
+  bool FEditorEnabled = true;
+  bool FUseNearestSize = false;
+  int FDefaultSize = 10;
+  // The running enumeration: the DC's pixels per inch, the wanted size, the
+  // best size found (0 for none), and whether anything was found.
+  int FPixelsPerInch = 96;
+  int FWanted = 0;
+  int FBest = 0;
+  bool FFound = false;
+  AnsiString FLoadedText;
+};
+
+// The installed printers, sorted. There are none here but a test's.
+class TVyrPrinterComboBox : public Vyrcombo::TVyrCustomComboBox {
+  MORVANT_COMPONENT(TVyrPrinterComboBox, Vyrcombo::TVyrCustomComboBox)
+ public:
+  explicit TVyrPrinterComboBox(TComponent* AOwner);
+  ~TVyrPrinterComboBox() override;
+
+  AnsiString GetSelectedPrinter() const { return GetText(); }
+  // Selects the printer (without regard to case), or nothing; then Change.
+  void SetSelectedPrinter(const AnsiString& Value);
+  // The row height from the font; the window is made again.
+  void Init();
+  // Lists the printers, the chosen one kept.
+  void CreatePrinterList();
+
+  TVyrPrinterCBOptions GetOptions() const { return FOptions; }
+  // Stored only: the symbol is not drawn and no printer is activated.
+  void SetOptions(TVyrPrinterCBOptions Value);
+  void SetText(const AnsiString& Value) override;
+
+ protected:
+  void Loaded() override;
+  void DrawItem(int Index, TRect Rect, TOwnerDrawState State) override;
+  void CMFontChanged(TMessage& Message) override;
+
+ private:
+  std::unique_ptr<TBitmap> FSymbols;
+  TVyrPrinterCBOptions FOptions{TVyrPrinterCBOption::poDisplaySymbol};
+  AnsiString FLoadedText;
+};
 
 }  // namespace Vyrextcs

@@ -108,6 +108,8 @@ void TVyrColorComboBox::Publish(TPublisher<TVyrColorComboBox>& P) {
 void Initialize() {
   RegisterClasses({TVyrDrawEdge::StaticClass(), TVyrFill::StaticClass(), TVyrLabelFill::StaticClass(),
                    TVyrPanelFill::StaticClass(), TVyrColorComboBox::StaticClass()});
+  RegisterClasses(
+      {TVyrFontComboBox::StaticClass(), TVyrFontSizeComboBox::StaticClass(), TVyrPrinterComboBox::StaticClass()});
 }
 
 void Finalize() {}

@@ -137,6 +137,9 @@ class Host {
   virtual void StopMidi() = 0;
   virtual bool MidiPlaying() = 0;
   virtual int WaveOutDeviceCount() = 0;
+  // The short warning sound of MessageBeep. No sound is made on a desktop
+  // (there is no system sound scheme to play); headless, it is counted.
+  virtual void Beep() = 0;
 
   // Hands a web page, a mail address or a document to the desktop; no wait.
   // Answers whether the desktop took it, so callers can report a failure.

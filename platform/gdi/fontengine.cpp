@@ -76,6 +76,11 @@ int PatternInt(FcPattern* p, const char* object, int fallback) {
   return FcPatternGetInteger(p, object, 0, &value) == FcResultMatch ? value : fallback;
 }
 
+double PatternDouble(FcPattern* p, const char* object, double fallback) {
+  double value = fallback;
+  return FcPatternGetDouble(p, object, 0, &value) == FcResultMatch ? value : fallback;
+}
+
 bool PatternBool(FcPattern* p, const char* object, bool fallback) {
   FcBool value = FcFalse;
   return FcPatternGetBool(p, object, 0, &value) == FcResultMatch ? value != FcFalse : fallback;
@@ -215,7 +220,8 @@ std::vector<InstalledFace> ListInstalledFaces(std::string_view family) {
   std::lock_guard guard(engine.lock);
   std::vector<InstalledFace> faces;
   FcPattern* pattern = FcPatternCreate();
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_SCALABLE, nullptr);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_SCALABLE,
+                                           FC_PIXEL_SIZE, nullptr);
   FcFontSet* set = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
   for (int i = 0; set && i < set->nfont; ++i) {
     FcPattern* p = set->fonts[i];
@@ -227,6 +233,7 @@ std::vector<InstalledFace> ListInstalledFaces(std::string_view family) {
     face.italic = PatternInt(p, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;
     face.monospace = PatternInt(p, FC_SPACING, FC_PROPORTIONAL) >= FC_MONO;
     face.scalable = PatternBool(p, FC_SCALABLE, true);
+    if (!face.scalable) face.pixelSize = static_cast<int>(PatternDouble(p, FC_PIXEL_SIZE, 0) + 0.5);
     faces.push_back(std::move(face));
   }
   if (set) FcFontSetDestroy(set);
@@ -236,7 +243,8 @@ std::vector<InstalledFace> ListInstalledFaces(std::string_view family) {
     const std::string fa = LowerAscii(a.family), fb = LowerAscii(b.family);
     if (fa != fb) return fa < fb;
     if (a.weight != b.weight) return a.weight < b.weight;
-    return a.italic < b.italic;
+    if (a.italic != b.italic) return a.italic < b.italic;
+    return a.pixelSize < b.pixelSize;
   });
   return faces;
 }

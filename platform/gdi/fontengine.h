@@ -45,6 +45,7 @@ struct InstalledFace {
   bool italic = false;
   bool monospace = false;
   bool scalable = true;
+  int pixelSize = 0;  // a bitmap face's cell height; 0 when scalable
 };
 
 // The installed faces of one family (compared without case), or of all

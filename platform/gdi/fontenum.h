@@ -1,7 +1,17 @@
 // Font enumeration: the families fontconfig knows, plus the Windows names of
 // our face table. Scalable faces report TRUETYPE_FONTTYPE, the classic bitmap
 // names and bitmap-only faces RASTER_FONTTYPE. A callback result of 0 stops.
+//
+// What is reported depends on the DC. On the screen a raster face comes once
+// per size it has, with that size's metrics ("MS Sans Serif" at 8, 10, 12,
+// 14, 18 and 24 points of 96 pixels per inch, a bitmap-only face at each of
+// its pixel sizes), a scalable face once per style. A printer's DC reports
+// the scalable faces and that printer's own faces (DEVICE_FONTTYPE) but no
+// raster faces. There are no printers here but a test's.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "font.h"
 #include "gdi_handles.h"
@@ -58,3 +68,32 @@ inline int EnumFontFamiliesA(HDC dc, LPCSTR family, FONTENUMPROC proc, LPARAM da
 inline int EnumFontFamiliesExA(HDC dc, LOGFONT* lf, FONTENUMPROC proc, LPARAM data, DWORD flags) {
   return EnumFontFamiliesEx(dc, lf, proc, data, flags);
 }
+
+// ---- the faces enumeration sees ----
+
+// One size of a raster face in a test's table.
+struct FontTableSize {
+  int height = 0;           // tmHeight
+  int internalLeading = 0;  // tmInternalLeading
+};
+// One face of a test's table: type TRUETYPE_FONTTYPE, RASTER_FONTTYPE or 0
+// (a vector face). A scalable face reports its first `styles` of regular,
+// bold, italic and bold italic; a raster face one report per size.
+struct FontTableFace {
+  std::string name;
+  DWORD type = TRUETYPE_FONTTYPE;
+  int styles = 1;
+  std::vector<FontTableSize> sizes;
+};
+// The table replaces fontconfig's faces for enumeration (not for drawing)
+// until ResetFontTableForTesting.
+void SetFontTableForTesting(std::vector<FontTableFace> faces);
+void ResetFontTableForTesting();
+// Counts the table's changes, so that lists of the faces know when to be
+// made again.
+unsigned FontTableGeneration();
+
+// Marks a DC as a printer's, with that printer's own faces; until
+// ForgetPrinterDC (before the DC is deleted).
+void SetPrinterDeviceFaces(HDC dc, std::vector<std::string> faces);
+void ForgetPrinterDC(HDC dc);

@@ -15,4 +15,7 @@ HINSTANCE ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int) {
   return reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(handedOn ? 42 : SE_ERR_NOASSOC));
 }
 
-BOOL MessageBeep(UINT) { return TRUE; }
+BOOL MessageBeep(UINT) {
+  if (Backend::HostInstalled()) Backend::CurrentHost().Beep();
+  return TRUE;
+}

@@ -10,5 +10,6 @@ constexpr int SE_ERR_NOASSOC = 31;
 HINSTANCE ShellExecute(HWND hwnd, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory, int show);
 
 constexpr UINT MB_OK_BEEP = 0;
-// No sound device is asked for a beep; it returns at once.
+// Hands the warning sound to the host (silent on a desktop, counted
+// headless); it returns at once.
 BOOL MessageBeep(UINT type);

@@ -73,7 +73,9 @@ void TScreen::SetCursor(TCursor Value) {
 }
 
 TStrings* TScreen::GetFonts() {
+  if (fonts_ && fontsGeneration_ != FontTableGeneration()) fonts_.reset();
   if (!fonts_) {
+    fontsGeneration_ = FontTableGeneration();
     fonts_ = std::make_unique<TStringList>();
     fonts_->SetDuplicates(dupIgnore);
     fonts_->SetSorted(true);

@@ -39,7 +39,7 @@ class TScreen : public TComponent {
   void SetCursor(TCursor Value);
 
   // The installed font family names, sorted without regard to case; read
-  // from the font lookup on first use.
+  // from the font lookup on first use and again after a test changed it.
   TStrings* GetFonts();
 
   int GetFormCount() const { return static_cast<int>(forms_.size()); }
@@ -56,6 +56,7 @@ class TScreen : public TComponent {
   std::map<int, HCURSOR> cursors_;
   TCursor cursor_ = crDefault;
   std::unique_ptr<TStringList> fonts_;
+  unsigned fontsGeneration_ = 0;  // of the font table the list was made from
 };
 
 extern TScreen* Screen;

@@ -71,6 +71,8 @@ class HeadlessHost : public Backend::Host {
   bool WaveLooping() const { return waveLooping_; }
   const std::vector<std::string>& PlayedMidis() const { return midis_; }
   int WaveStops() const { return waveStops_; }
+  // How many times MessageBeep sounded.
+  int Beeps() const { return beeps_; }
 
   const WindowState* Window(Backend::HostWindowId w) const;
   int PresentCount(Backend::HostWindowId w) const;
@@ -102,6 +104,7 @@ class HeadlessHost : public Backend::Host {
   void StopMidi() override { midiPlaying_ = false; }
   bool MidiPlaying() override { return midiPlaying_; }
   int WaveOutDeviceCount() override { return 1; }
+  void Beep() override { ++beeps_; }
   // Every target asked for is kept, refused or not.
   bool OpenUrl(const std::string& target) override {
     urls_.push_back(target);
@@ -136,6 +139,7 @@ class HeadlessHost : public Backend::Host {
   std::vector<std::vector<std::uint8_t>> waves_;
   std::vector<std::string> midis_;
   int waveStops_ = 0;
+  int beeps_ = 0;
   bool waveLooping_ = false;
   bool midiPlaying_ = false;
 };

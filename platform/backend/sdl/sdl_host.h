@@ -57,6 +57,8 @@ class SdlHost : public Backend::Host {
   void StopMidi() override;
   bool MidiPlaying() override;
   int WaveOutDeviceCount() override;
+  // Silent: no system sound scheme to take the warning sound from.
+  void Beep() override {}
 
   bool OpenUrl(const std::string& target) override;
   std::optional<Backend::AskAnswer> Ask(const Backend::AskRecord& what) override;

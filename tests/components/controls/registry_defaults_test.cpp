@@ -34,7 +34,10 @@ namespace {
 // is on.
 // The colour box's style and item height follow its options and font.
 const std::set<std::string> kDerived = {"TVyrTeethShape.Teeth.Height", "TVyrTeethShapeLabel.Teeth.Height",
-                                        "TVyrColorComboBox.Style", "TVyrColorComboBox.ItemHeight"};
+                                        "TVyrColorComboBox.Style", "TVyrColorComboBox.ItemHeight",
+                                        "TVyrFontComboBox.Style", "TVyrFontComboBox.ItemHeight",
+                                        "TVyrFontSizeComboBox.Style", "TVyrFontSizeComboBox.ItemHeight",
+                                        "TVyrPrinterComboBox.Style", "TVyrPrinterComboBox.ItemHeight"};
 
 // Classes that a form holds only inside another component (menu items in
 // their menu), never as a child of its own.
