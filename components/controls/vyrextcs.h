@@ -469,4 +469,47 @@ class TVyrPrinterComboBox : public Vyrcombo::TVyrCustomComboBox {
   AnsiString FLoadedText;
 };
 
+// ---- the drive list ----
+
+// The drives of the volume table (here: by default one fixed drive "c" for
+// "/"), one row each: the letter and the volume's label in brackets, a
+// network drive's remote name, a removable drive the letter alone. A row
+// shows a CD-ROM drive's picture or the shell's small icon of its kind
+// (drawn in code here, not the desktop's). The list is made with the
+// window and again on WM_DEVICECHANGE; Drive is the chosen letter, first
+// the one of the volume holding the current folder.
+class TVyrDriveComboBox : public Vyrcombo::TVyrCustomComboBox {
+  MORVANT_COMPONENT(TVyrDriveComboBox, Vyrcombo::TVyrCustomComboBox)
+ public:
+  explicit TVyrDriveComboBox(TComponent* AOwner);
+  ~TVyrDriveComboBox() override;
+
+  // The chosen drive's letter in lower case, 0 for none.
+  char GetDrive() const { return FDrive; }
+  // Selects the first row of the letter (any case) and calls Change;
+  // 0 selects none.
+  void SetDrive(char Value);
+  // One row for each drive of a known kind, in letter order.
+  virtual void BuildList();
+  // The pictures: the CD-ROM drive's (rows of CD-ROM drives hold it) and
+  // the RAM disk's, loaded but not drawn.
+  TBitmap* GetCDROMBitmap() const { return FCDROMBitmap.get(); }
+  TBitmap* GetRAMBitmap() const { return FRAMBitmap.get(); }
+
+ protected:
+  void CreateWnd() override;
+  void WndProc(TMessage& Message) override;
+  void Click() override;
+  void DrawItem(int Index, TRect Rect, TOwnerDrawState State) override;
+  void CMFontChanged(TMessage& Message) override;
+
+ private:
+  // The row of FDrive selected again, after the rows were made anew.
+  void SelectDrive();
+
+  char FDrive = 0;
+  std::unique_ptr<TBitmap> FCDROMBitmap;
+  std::unique_ptr<TBitmap> FRAMBitmap;
+};
+
 }  // namespace Vyrextcs

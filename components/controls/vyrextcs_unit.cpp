@@ -110,6 +110,7 @@ void Initialize() {
                    TVyrPanelFill::StaticClass(), TVyrColorComboBox::StaticClass()});
   RegisterClasses(
       {TVyrFontComboBox::StaticClass(), TVyrFontSizeComboBox::StaticClass(), TVyrPrinterComboBox::StaticClass()});
+  RegisterClasses({TVyrDriveComboBox::StaticClass()});
 }
 
 void Finalize() {}

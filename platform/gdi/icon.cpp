@@ -99,6 +99,12 @@ BOOL DestroyIcon(HICON icon) {
   return TRUE;
 }
 
+int LiveIconCount() {
+  IconTable& t = Table();
+  std::lock_guard<std::mutex> guard(t.Lock);
+  return static_cast<int>(t.Icons.size());
+}
+
 BOOL GetIconInfo(HICON icon, ICONINFO* info) {
   IconRecord record;
   if (!info || !Find(icon, record)) return FALSE;

@@ -27,3 +27,6 @@ BOOL GetIconSize(HICON icon, int* width, int* height);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 // cx or cy 0 takes the icon's own size; step and flicker brush are ignored.
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBRUSH flickerFreeBrush, UINT flags);
+// Icons made and not yet destroyed: lets a caller that is handed icons
+// (SHGetFileInfo) be checked for destroying each of them.
+int LiveIconCount();

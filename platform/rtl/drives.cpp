@@ -119,6 +119,18 @@ UINT GetDriveType(LPCSTR root) {
   return v ? v->Type : DRIVE_NO_ROOT_DIR;
 }
 
+char DriveOfPath(const AnsiString& path) {
+  if (path.IsEmpty()) return 0;
+  std::string full = path.str();
+  if (!IsDriveSpec(full.c_str()) && NativePath(path).compare(0, 1, "/") != 0) {
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd)) return 0;
+    full = std::string(cwd) + "/" + NativePath(path);
+  }
+  const std::optional<Volume> v = FindVolume(full.c_str());
+  return v ? v->Letter : 0;
+}
+
 BOOL GetDiskFreeSpace(LPCSTR root, LPDWORD sectorsPerCluster, LPDWORD bytesPerSector, LPDWORD freeClusters,
                       LPDWORD totalClusters) {
   struct statvfs st {};

@@ -43,6 +43,11 @@ DWORD GetLogicalDriveStrings(DWORD size, LPSTR buffer);
 DWORD GetLogicalDrives();
 // root: "x:\", "x:" or a Linux path; nullptr means the current folder's drive.
 UINT GetDriveType(LPCSTR root);
+// The letter (lower case) of the volume holding `path` by the rule above:
+// "x:..." names drive x, a Linux path the volume whose root is its longest
+// leading part, a relative one is taken from the current folder. 0 when no
+// volume holds it, for an empty path too.
+char DriveOfPath(const AnsiString& path);
 
 // statvfs of the volume's root. The products clusters × sectors per cluster ×
 // bytes per sector are what callers compute in 32 bits, so the cluster

@@ -13,3 +13,23 @@ constexpr UINT MB_OK_BEEP = 0;
 // Hands the warning sound to the host (silent on a desktop, counted
 // headless); it returns at once.
 BOOL MessageBeep(UINT type);
+
+// ---- file information ----
+
+struct SHFILEINFO {
+  HICON hIcon = nullptr;
+  int iIcon = 0;
+  DWORD dwAttributes = 0;
+  char szDisplayName[260] = {};
+  char szTypeName[80] = {};
+};
+
+constexpr UINT SHGFI_SMALLICON = 0x000001;
+constexpr UINT SHGFI_ICON = 0x000100;
+
+// Only the small icon of a drive is known: SHGFI_ICON | SHGFI_SMALLICON for
+// a path gives a new 16 x 16 icon of the kind of drive whose volume holds
+// it (GetDriveType: floppy, hard disk, network, disc or memory; the icons
+// are drawn in code, not the desktop's), which the caller destroys.
+// Anything else, and a path on no volume, answers 0 with hIcon nullptr.
+DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD fileAttributes, SHFILEINFO* info, UINT infoSize, UINT flags);

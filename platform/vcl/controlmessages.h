@@ -47,6 +47,8 @@ constexpr UINT CM_SHOWHINTCHANGED = CM_BASE + 34;
 constexpr UINT CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 constexpr UINT CM_SYSCOLORCHANGE = CM_BASE + 36;
 constexpr UINT CM_WININICHANGE = CM_BASE + 37;
+// The system's fonts changed. The host tells of no such change, so nothing
+// sends it here; a test does, after changing the font table.
 constexpr UINT CM_FONTCHANGE = CM_BASE + 38;
 constexpr UINT CM_TIMECHANGE = CM_BASE + 39;
 constexpr UINT CM_TABSTOPCHANGED = CM_BASE + 40;

@@ -17,6 +17,9 @@ void TCustomListBox::Publish(TPublisher<TCustomListBox>& P) {
   P.Enum("BorderStyle", &TCustomListBox::GetBorderStyle, &TCustomListBox::SetBorderStyle, {"bsNone", "bsSingle"},
          bsSingle);
   P.Bool("TabStop", &TCustomListBox::GetTabStop, &TCustomListBox::SetTabStop, true);
+  P.Bool("MultiSelect", &TCustomListBox::GetMultiSelect, &TCustomListBox::SetMultiSelect, false);
+  P.Bool("ExtendedSelect", &TCustomListBox::GetExtendedSelect, &TCustomListBox::SetExtendedSelect, true);
+  P.Integer("TabWidth", &TCustomListBox::GetTabWidth, &TCustomListBox::SetTabWidth, 0);
   P.Event("OnDrawItem", &TCustomListBox::OnDrawItem);
   P.Event("OnMeasureItem", &TCustomListBox::OnMeasureItem);
 }

@@ -7,6 +7,9 @@
 // the control's Canvas, with the item's heights from MeasureItem /
 // OnMeasureItem in the variable style, asked again whenever the window is
 // made. Every style uses ItemHeight for its rows unless measured.
+// One item at most is selected: MultiSelect, ExtendedSelect and TabWidth
+// are stored and streamed for the forms that set them, but change nothing
+// (no multiple selection, tabs are not expanded).
 #pragma once
 
 #include <memory>
@@ -52,6 +55,13 @@ class TCustomListBox : public TWinControl, private TListItemsOwner, private TLis
   TBorderStyle GetBorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle Value);
   TCanvas* GetCanvas() const { return canvas_.get(); }
+  // Stored only (see above).
+  bool GetMultiSelect() const { return multiSelect_; }
+  void SetMultiSelect(bool Value) { multiSelect_ = Value; }
+  bool GetExtendedSelect() const { return extendedSelect_; }
+  void SetExtendedSelect(bool Value) { extendedSelect_ = Value; }
+  int GetTabWidth() const { return tabWidth_; }
+  void SetTabWidth(int Value) { tabWidth_ = Value < 0 ? 0 : Value; }
 
   // The item under Pos (client coordinates); -1 where there is none, or
   // with Existing false the count below the last item.
@@ -108,6 +118,9 @@ class TCustomListBox : public TWinControl, private TListItemsOwner, private TLis
   int itemHeight_ = 13;
   TListBoxStyle style_ = lbStandard;
   TBorderStyle borderStyle_ = bsSingle;
+  bool multiSelect_ = false;
+  bool extendedSelect_ = true;
+  int tabWidth_ = 0;
 };
 
 class TListBox : public TCustomListBox {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -92,6 +93,24 @@ TEST_F(Drives, DiskSpaceExGivesTheFullBytesOfTheVolumeBehindAFolder) {
   EXPECT_EQ(GetLastError(), ERROR_NOT_READY);
   EXPECT_FALSE(GetDiskFreeSpaceEx("q:\\", &avail, &total, &allFree));
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST_F(Drives, APathBelongsToTheDriveNamedOrToTheVolumeWithTheLongestRootHoldingIt) {
+  SetVolumeTableForTesting({Volume{'c', "/", DRIVE_FIXED, "", "ext4", "", true},
+                            Volume{'d', "/tmp", DRIVE_CDROM, "", "iso9660", "", true}});
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  const char inCwd = std::string(cwd).rfind("/tmp", 0) == 0 ? 'd' : 'c';
+  const struct {
+    const char* Path;
+    char Drive;
+  } cases[] = {{"/usr/bin", 'c'}, {"/tmp/x/y", 'd'}, {"/tmpfile", 'c'}, {"D:\\sub", 'd'}, {"c:", 'c'},
+               {"q:\\", 0},      {"", 0},           {"relative/x", inCwd}};
+  for (const auto& c : cases) EXPECT_EQ(DriveOfPath(c.Path), c.Drive) << c.Path;
+  // No volume's root holds the path: no drive, and "/" is no letter.
+  SetVolumeTableForTesting({Volume{'c', "/no/such/root", DRIVE_FIXED, "", "ext4", "", true}});
+  EXPECT_EQ(DriveOfPath("/usr"), 0);
+  EXPECT_EQ(DriveOfPath("/"), 0);
 }
 
 TEST_F(Drives, ErrorModeReadsBackWhatWasSet) {

@@ -2,6 +2,7 @@
 // folder also writes previews to look at.
 //
 //   pixelartgen game/forms/pictures [/tmp]
+//   pixelartgen --controls components/controls/pictures
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 
 #include "assets.h"
 #include "dialog_pictures.h"
+#include "drive_pictures.h"
 #include "png_codec.h"
 #include "preview.h"
 
@@ -54,6 +56,12 @@ void WriteDialogPictures(const std::string& folder) {
   WritePng(folder, "settings_fill.png", pixelart::SettingsTile());
 }
 
+// The component library's own pictures, embedded in it by name.
+void WriteControlPictures(const std::string& folder) {
+  WritePng(folder, "cdrom.png", pixelart::CdRomDrive());
+  WritePng(folder, "ramdisk.png", pixelart::RamDisk());
+}
+
 void WritePreviews(const pixelart::Assets& a, const std::string& folder) {
   WritePng(folder, "preview.png", pixelart::Enlarged(pixelart::PreviewBoard(a), 2));
   WritePng(folder, "preview_floor.png", pixelart::PreviewFloor(a));
@@ -64,10 +72,15 @@ void WritePreviews(const pixelart::Assets& a, const std::string& folder) {
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s <pictures folder> [<preview folder>]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <pictures folder> [<preview folder>] | --controls <folder>\n", argv[0]);
     return 2;
   }
   try {
+    if (std::string(argv[1]) == "--controls") {
+      if (argc != 3) return 2;
+      WriteControlPictures(argv[2]);
+      return 0;
+    }
     const pixelart::Assets assets = pixelart::DrawAssets();
     WriteAssets(assets, argv[1]);
     WriteDialogPictures(argv[1]);

@@ -37,7 +37,11 @@ const std::set<std::string> kDerived = {"TVyrTeethShape.Teeth.Height", "TVyrTeet
                                         "TVyrColorComboBox.Style", "TVyrColorComboBox.ItemHeight",
                                         "TVyrFontComboBox.Style", "TVyrFontComboBox.ItemHeight",
                                         "TVyrFontSizeComboBox.Style", "TVyrFontSizeComboBox.ItemHeight",
-                                        "TVyrPrinterComboBox.Style", "TVyrPrinterComboBox.ItemHeight"};
+                                        "TVyrPrinterComboBox.Style", "TVyrPrinterComboBox.ItemHeight",
+                                        // The drive list's style, row height and chosen row (its text)
+                                        // follow the font and the drives.
+                                        "TVyrDriveComboBox.Style", "TVyrDriveComboBox.ItemHeight",
+                                        "TVyrDriveComboBox.Text", "TVyrDriveComboBox.Caption"};
 
 // Classes that a form holds only inside another component (menu items in
 // their menu), never as a child of its own.

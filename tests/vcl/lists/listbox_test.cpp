@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "form_text.h"
 #include "keyboard.h"
 #include "stdctrls_fixture.h"
 
@@ -165,6 +166,44 @@ TEST_F(ListBoxTest, TheFocusRectangleMarksTheCaretRowAlsoWithoutASelection) {
   other->SetFocus();
   app.pump();
   EXPECT_FALSE(marked(0));
+}
+
+TEST_F(ListBoxTest, MultipleSelectionIsStoredAndStreamedButTheListStillChoosesOneItem) {
+  MakeList(4);
+  auto* host = app.create_form<TForm>();
+  TestSupport::ReadFormText(R"(object Host: TForm
+  object Set: TListBox
+    MultiSelect = True
+    ExtendedSelect = False
+    TabWidth = 24
+  end
+  object Plain: TListBox
+  end
+end
+)",
+                            host);
+  auto* set = dynamic_cast_object<TListBox>(host->FindComponent("Set"));
+  ASSERT_NE(set, nullptr);
+  EXPECT_TRUE(set->GetMultiSelect());
+  EXPECT_FALSE(set->GetExtendedSelect());
+  EXPECT_EQ(set->GetTabWidth(), 24);
+  set->Free();
+  // Left at their defaults, they are not written.
+  const std::string plain = TestSupport::WrittenFormText(host);
+  for (const char* name : {"MultiSelect", "ExtendedSelect", "TabWidth"})
+    EXPECT_EQ(plain.find(name), std::string::npos) << name;
+  list->SetMultiSelect(true);
+  list->SetTabWidth(-5);
+  EXPECT_EQ(list->GetTabWidth(), 0);
+  // A click, and Down with Shift held, move the one choice.
+  list->SetFocus();
+  app.click(list, 20, 6);
+  app.pump();
+  app.key(VK_DOWN, Backend::modShift);
+  app.pump();
+  EXPECT_EQ(list->GetItemIndex(), 1);
+  EXPECT_EQ(clicks, (std::vector<int>{0, 1}));
+  EXPECT_EQ(CountPixels(list, TRect(0, 0, 116, 13), clHighlight), 0);
 }
 
 struct DrawCall {
