@@ -291,7 +291,7 @@ class TVyrCustomStatusBar : public TVyrCustomBevelPanel {
 class TVyrSimplePanel : public TVyrCustomBevelPanel {
   MORVANT_COMPONENT(TVyrSimplePanel, TVyrCustomBevelPanel)
  public:
-  explicit TVyrSimplePanel(TComponent* AOwner) : TVyrCustomBevelPanel(AOwner) {}
+  explicit TVyrSimplePanel(TComponent* AOwner);
 };
 
 // A provider of the chain: the item of its image list tiled over a bitmap
@@ -337,7 +337,7 @@ class TVyrCustomParentPanel : public TVyrCustomBevelPanel {
 class TVyrBackPanel : public TVyrCustomParentPanel {
   MORVANT_COMPONENT(TVyrBackPanel, TVyrCustomParentPanel)
  public:
-  explicit TVyrBackPanel(TComponent* AOwner) : TVyrCustomParentPanel(AOwner) {}
+  explicit TVyrBackPanel(TComponent* AOwner);
 };
 
 // ---- meters ----
@@ -517,7 +517,7 @@ class TVyrCustomGroupBox : public TVyrCustomParentPanel {
 class TVyrGroupBox : public TVyrCustomGroupBox {
   MORVANT_COMPONENT(TVyrGroupBox, TVyrCustomGroupBox)
  public:
-  explicit TVyrGroupBox(TComponent* AOwner) : TVyrCustomGroupBox(AOwner) {}
+  explicit TVyrGroupBox(TComponent* AOwner);
 };
 
 // ---- the unit ----

@@ -240,4 +240,6 @@ void TVyrGroupBox::Publish(TPublisher<TVyrGroupBox>& P) {
   P.Bool("TabStop", &TWinControl::GetTabStop, &TWinControl::SetTabStop, false);
 }
 
+TVyrGroupBox::TVyrGroupBox(TComponent* AOwner) : TVyrCustomGroupBox(AOwner) {}
+
 }  // namespace Vyrctrl

@@ -163,4 +163,6 @@ void TVyrCustomBevelPanel::DoEnter() {
   TVyrCustomPanel::DoEnter();
 }
 
+TVyrSimplePanel::TVyrSimplePanel(TComponent* AOwner) : TVyrCustomBevelPanel(AOwner) {}
+
 }  // namespace Vyrctrl

@@ -121,4 +121,6 @@ bool TVyrCustomParentPanel::BackDrawArea(TCanvas* Canvas, const TRect& Rect, con
   return true;
 }
 
+TVyrBackPanel::TVyrBackPanel(TComponent* AOwner) : TVyrCustomParentPanel(AOwner) {}
+
 }  // namespace Vyrctrl

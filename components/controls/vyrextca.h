@@ -245,7 +245,7 @@ class TVyrCustomTrackBar : public Vyrctrl::TVyrCustomPanel {
 class TVyrTrackBar : public TVyrCustomTrackBar {
   MORVANT_COMPONENT(TVyrTrackBar, TVyrCustomTrackBar)
  public:
-  explicit TVyrTrackBar(TComponent* AOwner) : TVyrCustomTrackBar(AOwner) {}
+  explicit TVyrTrackBar(TComponent* AOwner);
   int GetPositionValue() const { return GetPosition(); }
 };
 
@@ -280,7 +280,7 @@ class TVyrCustomProgressFill : public Vyrctrl::TVyrBaseMeter {
 class TVyrProgressFill : public TVyrCustomProgressFill {
   MORVANT_COMPONENT(TVyrProgressFill, TVyrCustomProgressFill)
  public:
-  explicit TVyrProgressFill(TComponent* AOwner) : TVyrCustomProgressFill(AOwner) {}
+  explicit TVyrProgressFill(TComponent* AOwner);
 };
 
 enum class TVyrShadowFillStyle { sfNone, sfShadow, sfFullShadow };
@@ -521,7 +521,7 @@ class TVyrCustomGraphicLabel : public Vyrctrl::TVyrGraphicControl {
 class TVyrGraphicLabel : public TVyrCustomGraphicLabel {
   MORVANT_COMPONENT(TVyrGraphicLabel, TVyrCustomGraphicLabel)
  public:
-  explicit TVyrGraphicLabel(TComponent* AOwner) : TVyrCustomGraphicLabel(AOwner) {}
+  explicit TVyrGraphicLabel(TComponent* AOwner);
 };
 
 // ======== the technical line ========

@@ -191,4 +191,6 @@ void TVyrCustomGraphicLabel::PaintFilledText(const AnsiString& Text, const TRect
   Vyrextcs::VyrFillThroughMask(GetCanvas(), Inner, &mask, FFillObject.get(), ink, FBrushBackColor, fontColor);
 }
 
+TVyrGraphicLabel::TVyrGraphicLabel(TComponent* AOwner) : TVyrCustomGraphicLabel(AOwner) {}
+
 }  // namespace Vyrextca

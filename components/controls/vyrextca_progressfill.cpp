@@ -115,4 +115,6 @@ void TVyrShadowFill::Publish(TPublisher<TVyrShadowFill>& P) {
   P.Enum("Style", &S::GetStyle, &S::SetShadowMode, {"sfNone", "sfShadow", "sfFullShadow"}, 1);
 }
 
+TVyrProgressFill::TVyrProgressFill(TComponent* AOwner) : TVyrCustomProgressFill(AOwner) {}
+
 }  // namespace Vyrextca

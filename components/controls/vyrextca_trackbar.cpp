@@ -309,4 +309,6 @@ void TVyrCustomTrackBar::CMEnabledChanged(TMessage& Message) {
   Invalidate();
 }
 
+TVyrTrackBar::TVyrTrackBar(TComponent* AOwner) : TVyrCustomTrackBar(AOwner) {}
+
 }  // namespace Vyrextca

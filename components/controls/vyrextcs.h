@@ -136,7 +136,7 @@ class TVyrCustomLabelFill : public Vyrstdcs::TVyrCustomLabel {
 class TVyrLabelFill : public TVyrCustomLabelFill {
   MORVANT_COMPONENT(TVyrLabelFill, TVyrCustomLabelFill)
  public:
-  explicit TVyrLabelFill(TComponent* AOwner) : TVyrCustomLabelFill(AOwner) {}
+  explicit TVyrLabelFill(TComponent* AOwner);
 };
 
 // A parent panel whose background bitmap is painted by a fill object in
@@ -183,7 +183,7 @@ class TVyrCustomPanelFill : public Vyrctrl::TVyrCustomParentPanel {
 class TVyrPanelFill : public TVyrCustomPanelFill {
   MORVANT_COMPONENT(TVyrPanelFill, TVyrCustomPanelFill)
  public:
-  explicit TVyrPanelFill(TComponent* AOwner) : TVyrCustomPanelFill(AOwner) {}
+  explicit TVyrPanelFill(TComponent* AOwner);
 };
 
 // The fill object's list bitmap from the control's image-list item, or
@@ -284,7 +284,7 @@ class TVyrCustomColorComboBox : public Vyrcombo::TVyrCustomComboBox {
 class TVyrColorComboBox : public TVyrCustomColorComboBox {
   MORVANT_COMPONENT(TVyrColorComboBox, TVyrCustomColorComboBox)
  public:
-  explicit TVyrColorComboBox(TComponent* AOwner) : TVyrCustomColorComboBox(AOwner) {}
+  explicit TVyrColorComboBox(TComponent* AOwner);
 };
 void Initialize();
 void Finalize();  // nothing to do

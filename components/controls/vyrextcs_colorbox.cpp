@@ -259,4 +259,6 @@ void TVyrCustomColorComboBox::SaveCustomColors(TObject* IniObject, const AnsiStr
   Vyrutils::VyrSaveCustomColorList(IniObject, Section, FCustomColors.get());
 }
 
+TVyrColorComboBox::TVyrColorComboBox(TComponent* AOwner) : TVyrCustomColorComboBox(AOwner) {}
+
 }  // namespace Vyrextcs

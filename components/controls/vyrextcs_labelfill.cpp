@@ -110,4 +110,6 @@ void VyrFillThroughMask(TCanvas* Canvas, const TRect& Inner, TBitmap* Mask, Vyrg
   Vyrutils::VyrMaskBmpDraw(Canvas, Inner, Mask, &texture, Ink, Ground);
 }
 
+TVyrLabelFill::TVyrLabelFill(TComponent* AOwner) : TVyrCustomLabelFill(AOwner) {}
+
 }  // namespace Vyrextcs

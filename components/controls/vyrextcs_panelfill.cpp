@@ -150,4 +150,6 @@ void TVyrCustomPanelFill::DrawCaption(const TRect& Rect, TVyrAlignment Alignment
                            &Rect);
 }
 
+TVyrPanelFill::TVyrPanelFill(TComponent* AOwner) : TVyrCustomPanelFill(AOwner) {}
+
 }  // namespace Vyrextcs

@@ -94,7 +94,7 @@ class TVyrCustomFormFill : public Vyrclass::TVyrWndProcComponent {
 class TVyrBack : public TVyrCustomFormFill {
   MORVANT_COMPONENT(TVyrBack, TVyrCustomFormFill)
  public:
-  using TVyrCustomFormFill::TVyrCustomFormFill;
+  explicit TVyrBack(TComponent* AOwner);
 
  protected:
   bool PaintClientArea(HDC DC) override;

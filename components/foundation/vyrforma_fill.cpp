@@ -39,6 +39,8 @@ void TVyrCustomFormFill::Publish(TPublisher<TVyrCustomFormFill>& P) {
   P.Event("OnPaint", &TVyrCustomFormFill::GetOnPaint, &TVyrCustomFormFill::SetOnPaint);
 }
 
+TVyrBack::TVyrBack(TComponent* AOwner) : TVyrCustomFormFill(AOwner) {}
+
 void TVyrBack::Publish(TPublisher<TVyrBack>&) {}
 
 TVyrCustomFormFill::TVyrCustomFormFill(TComponent* AOwner) : TVyrWndProcComponent(AOwner) {

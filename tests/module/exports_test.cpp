@@ -1,5 +1,5 @@
 // What the built game exports: every class of the component library with its
-// class record under its unit's name, every unit's start and end entries,
+// class record and a constructor under its unit's name, every unit's start and end entries,
 // routines no form uses, and the six form variables. Read off the module
 // with nm, as a program loading it would find them.
 #include <cxxabi.h>
@@ -95,6 +95,8 @@ TEST_F(ModuleExports, EveryLibraryClassWithItsRecord) {
     const std::string qualified = unit->second + "::" + entry.Name.c_str();
     SCOPED_TRACE(qualified);
     EXPECT_TRUE(symbols->count(qualified + "::StaticClass()::meta")) << "no class record";
+    // A program creating the class from its own code needs the constructor.
+    EXPECT_TRUE(HasPrefixed(*symbols, qualified + "::" + entry.Name.c_str() + "(")) << "no constructor";
     ++checked;
   }
   EXPECT_GT(checked, 0) << "the registry named no class of the library's units";
