@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host.h"
+#include "metrics.h"
+#include "nc_size_loop.h"
 #include "paint.h"
 #include "window.h"
 #include "window_internal.h"
@@ -179,8 +181,20 @@ BOOL ShowWindow(HWND hwnd, int command) {
     w->NormalRect = w->Rect;
     w->Maximized = true;
     w->Style |= WS_MAXIMIZE;
-    std::vector<TRect> displays = Backend::HostInstalled() ? Backend::CurrentHost().Displays() : std::vector<TRect>();
-    if (!displays.empty()) target = displays.front(), place = true;
+    // Where WM_GETMINMAXINFO puts it (by default the first display and a
+    // frame round it), never larger than that default.
+    const int frameX = GetSystemMetrics(SM_CXFRAME), frameY = GetSystemMetrics(SM_CYFRAME);
+    const MINMAXINFO limits = TrackLimits(hwnd);
+    if (!(w = Find(hwnd))) return wasVisible;
+    const LONG width = std::clamp<LONG>(limits.ptMaxSize.x, 0, GetSystemMetrics(SM_CXSCREEN) + 2 * frameX);
+    const LONG height = std::clamp<LONG>(limits.ptMaxSize.y, 0, GetSystemMetrics(SM_CYSCREEN) + 2 * frameY);
+    target = TRect(limits.ptMaxPosition.x, limits.ptMaxPosition.y, limits.ptMaxPosition.x + width,
+                   limits.ptMaxPosition.y + height);
+    place = true;
+  } else if (command == SW_RESTORE && w->Minimized && w->Maximized) {
+    // Minimised from maximised: back to maximised.
+    w->Minimized = false;
+    w->Style &= ~WS_MINIMIZE;
   } else if (restore && (w->Minimized || w->Maximized)) {
     bool wasMaximized = w->Maximized;
     w->Minimized = w->Maximized = false;
