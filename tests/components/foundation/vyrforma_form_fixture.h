@@ -21,6 +21,8 @@ class TPlacementForm : public TForm {
   Vyrforma::TVyrForm* VyrForm1 = nullptr;
   // What ran, in order: "show", "destroy" and the test's own entries.
   static std::vector<std::string> Log;
+  // The form's own OnDestroy frees the component.
+  static bool FreeOnDestroy;
   void FormShow(TObject*);
   void FormDestroy(TObject*);
 };

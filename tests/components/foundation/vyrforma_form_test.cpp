@@ -12,6 +12,7 @@
 using namespace Vyrforma;
 
 std::vector<std::string> TPlacementForm::Log;
+bool TPlacementForm::FreeOnDestroy = false;
 
 void TPlacementForm::Publish(TPublisher<TPlacementForm>& P) {
   P.Field("Ini", &TPlacementForm::Ini);
@@ -23,11 +24,19 @@ void TPlacementForm::Publish(TPublisher<TPlacementForm>& P) {
 TPlacementForm::TPlacementForm(TComponent* AOwner) : TForm(AOwner) {}
 
 void TPlacementForm::FormShow(TObject*) { Log.push_back("show"); }
-void TPlacementForm::FormDestroy(TObject*) { Log.push_back("destroy"); }
+void TPlacementForm::FormDestroy(TObject*) {
+  const bool written = Ini && !Ini->ReadString("Common", "PlacementForm", "").IsEmpty();
+  Log.push_back(written ? "destroy, placement stored" : "destroy");
+  if (FreeOnDestroy && VyrForm1) {
+    VyrForm1->Free();
+    VyrForm1 = nullptr;
+  }
+}
 
 VyrFormTest::VyrFormTest() {
   RegisterClasses({TPlacementForm::StaticClass()});
   TPlacementForm::Log.clear();
+  TPlacementForm::FreeOnDestroy = false;
 }
 
 VyrFormTest::~VyrFormTest() = default;
