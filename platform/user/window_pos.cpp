@@ -204,8 +204,15 @@ BOOL ShowWindow(HWND hwnd, int command) {
     stateChanged = false;
   }
   if (place) flags &= ~(SWP_NOMOVE | SWP_NOSIZE);
+  const TRect before = w->Rect;
   SetWindowPos(hwnd, HWND_TOP, target.left, target.top, target.Width(), target.Height(), flags | SWP_SHOWWINDOW |
                (stateChanged ? SWP_FRAMECHANGED : 0));
+  // A new state of the same size (minimised, or back to maximised) is
+  // still told: the window's owner follows the state by WM_SIZE.
+  if ((w = Find(hwnd)) && stateChanged && w->Rect.Width() == before.Width() && w->Rect.Height() == before.Height()) {
+    const WPARAM kind = w->Minimized ? SIZE_MINIMIZED : w->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    Send(*w, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(w->Client.Width()), static_cast<WORD>(w->Client.Height())));
+  }
   if ((w = Find(hwnd)) && w->Host && Backend::HostInstalled())
     Backend::CurrentHost().Show(w->Host, !w->Minimized, activate);
   return wasVisible;
