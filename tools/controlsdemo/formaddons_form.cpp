@@ -1,6 +1,7 @@
 #include "formaddons_form.h"
 
 #include "sysutils.h"
+#include "window_pos.h"
 
 TFormAddonsForm* FormAddonsForm = nullptr;
 
