@@ -277,6 +277,7 @@ class TVyrForm : public Vyrclass::TVyrWndProcComponent {
 
  protected:
   void ReadState(TReader* Reader) override;
+  void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void Init() override;
   void RestoreState() override;

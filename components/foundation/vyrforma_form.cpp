@@ -173,6 +173,16 @@ void TVyrForm::ReadState(TReader* Reader) {
   });
 }
 
+// A form whose text makes it visible shows while it is read, before this
+// component and its hook exist: what the hook would have done is done now.
+void TVyrForm::Loaded() {
+  TVyrWndProcComponent::Loaded();
+  TForm* form = GetOwnerForm();
+  if (!Designing() && GetEnabled() && hooks_ && !restored_ && form && form->GetParent() == nullptr &&
+      form->GetVisible() && form->HandleAllocated())
+    FormShowing();
+}
+
 void TVyrForm::FormShowing() {
   if (!(options_.Contains(TVyrFormOption::foRestoreOnce) && restored_)) {
     ReadData();

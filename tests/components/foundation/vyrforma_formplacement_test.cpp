@@ -25,6 +25,16 @@ TEST_F(VyrFormTest, AClosedFormReopensWhereItWas) {
   again->Free();
 }
 
+TEST_F(VyrFormTest, AFormVisibleByItsTextReopensWhereItWas) {
+  TPlacementForm* form = Make();
+  form->SetBounds(150, 200, 512, 400);
+  form->Free();
+  TPlacementForm* shown = Make("", "  Visible = True\n");
+  app.pump();
+  EXPECT_EQ(WindowRect(shown), TRect(150, 200, 662, 600));
+  shown->Free();
+}
+
 TEST_F(VyrFormTest, StoredPlacementByTheSaveOptions) {
   struct Case {
     const char* text;
