@@ -104,7 +104,10 @@ void TVyrForm::SetIniString(const AnsiString& Text) {
     if (!IsWindowVisible(window)) wp.showCmd = SW_HIDE;
   }
   if (pos || size) {
-    const TRect stored(f[3], f[4], f[5], f[6]);
+    // Far beyond any screen, and so small that no sum below overflows.
+    constexpr int kFar = 1 << 24;
+    const TRect stored(std::clamp(f[3], -kFar, kFar), std::clamp(f[4], -kFar, kFar), std::clamp(f[5], -kFar, kFar),
+                       std::clamp(f[6], -kFar, kFar));
     TRect r;
     if (pos) {
       r = TRect(stored.left, stored.top, stored.left + form->GetWidth(), stored.top + form->GetHeight());
@@ -112,6 +115,9 @@ void TVyrForm::SetIniString(const AnsiString& Text) {
     } else {
       r = TRect(form->GetLeft(), form->GetTop(), form->GetLeft() + stored.Width(), form->GetTop() + stored.Height());
     }
+    // A stored size that is none (right left of left) keeps the form's own.
+    if (r.Width() <= 0) r.right = r.left + form->GetWidth();
+    if (r.Height() <= 0) r.bottom = r.top + form->GetHeight();
     const int screenW = Screen ? Screen->GetWidth() : r.Width(), screenH = Screen ? Screen->GetHeight() : r.Height();
     // Never larger than the screen, nor past its right or bottom edge, nor
     // off the desktop on the left or top.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "keyboard.h"
 #include "messages.h"
 #include "sysmenu.h"
@@ -374,6 +377,37 @@ TEST_F(VyrFormTest, IniKeyAndTheLinkedStore) {
   auto* unlinked = TObject::Create<TVyrForm>(two);
   EXPECT_EQ(unlinked->GetIniLink(), nullptr);
   two->Free();
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<UINT> reachedForm;
+WNDPROC formOwnProc = nullptr;
+LRESULT FormOwnProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  reachedForm.push_back(m);
+  return CallWindowProc(formOwnProc, h, m, w, l);
+}
+
+TEST_F(VyrFormTest, AddOnsFreedInAnyOrderLeaveTheFormItsMessages) {
+  int orders[3] = {0, 1, 2};
+  do {
+    TForm* form = TObject::Create<TForm>(Application);
+    HWND hwnd = form->GetHandle();
+    formOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongPtr(hwnd, GWLP_WNDPROC));
+    SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormOwnProc));
+    Vyrclass::TVyrWndProcComponent* addOns[3] = {TObject::Create<TVyrForm>(form), TObject::Create<TVyrFormFill>(form),
+                                                 TObject::Create<TVyrBack>(form)};
+    for (auto* a : addOns) a->NewWndProc();
+    for (int i : orders) {
+      addOns[i]->Free();
+      reachedForm.clear();
+      SendMessage(hwnd, WM_FONTCHANGE, 0, 0);
+      EXPECT_EQ(reachedForm, std::vector<UINT>{WM_FONTCHANGE}) << orders[0] << orders[1] << orders[2];
+    }
+    form->Free();
+  } while (std::next_permutation(std::begin(orders), std::end(orders)));
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ TEST_F(VyrFormTest, StoredPlacementByTheSaveOptions) {
       {"200,0,1,-300,-50,100,250", {Opt::soPos, Opt::soSize}, TRect(0, 0, 400, 300)},
       // A stored giant keeps to the screen.
       {"200,0,1,0,0,5000,4000", {Opt::soPos, Opt::soSize}, TRect(0, 0, 1024, 768)},
+      // Extremes neither overflow nor make a window of no size.
+      {"200,0,1,2147483647,-2147483648,-2147483648,2147483647", {Opt::soPos, Opt::soSize}, TRect(824, 0, 1024, 768)},
+      {"200,0,1,300,300,100,100", {Opt::soSize}, TRect(100, 80, 300, 230)},
   };
   for (const Case& c : cases) {
     TPlacementForm* form = Make("    IniUse = ioNone\n");
