@@ -119,7 +119,7 @@ void TVyrForm::WndProc(TMessage& Message) {
 void TVyrForm::FilesDropped(HDROP Drop) {
   const int count = static_cast<int>(DragQueryFile(Drop, 0xFFFFFFFFu, nullptr, 0));
   if (count > 0) {
-    POINT point{0, 0};
+    POINT point{};
     DragQueryPoint(Drop, &point);
     TStringList files;
     for (int i = 0; i < count; ++i) {

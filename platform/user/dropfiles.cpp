@@ -14,7 +14,7 @@
 
 struct HDROP__ {
   std::vector<std::string> Names;
-  POINT Screen{0, 0};
+  POINT Screen{};
   HWND Window = nullptr;
 };
 
@@ -82,7 +82,7 @@ void HostDrop(const Backend::Event& e) {
   std::vector<std::string> names = e.Files;
   if (names.empty() && !e.Text.empty()) names.push_back(e.Text);
   if (names.empty()) return;
-  const POINT screen{e.X, e.Y};
+  const POINT screen = TPoint(e.X, e.Y);
   HWND target = WindowFromPoint(screen);
   while (target && !(GetWindowLongPtr(target, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)) target = GetParent(target);
   if (!target) return;

@@ -12,8 +12,8 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
   placement->length = sizeof(WINDOWPLACEMENT);
   placement->showCmd = w->Minimized ? SW_SHOWMINIMIZED : w->Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
   placement->flags = (w->Minimized && w->Maximized) ? WPF_RESTORETOMAXIMIZED : 0;
-  placement->ptMinPosition = POINT{-1, -1};
-  placement->ptMaxPosition = POINT{-1, -1};
+  placement->ptMinPosition = TPoint(-1, -1);
+  placement->ptMaxPosition = TPoint(-1, -1);
   placement->rcNormalPosition = (w->Minimized || w->Maximized) ? w->NormalRect : w->Rect;
   return TRUE;
 }

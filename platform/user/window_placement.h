@@ -12,9 +12,9 @@ struct WINDOWPLACEMENT {
   UINT length = sizeof(WINDOWPLACEMENT);
   UINT flags = 0;
   UINT showCmd = 0;
-  POINT ptMinPosition{0, 0};
-  POINT ptMaxPosition{0, 0};
-  RECT rcNormalPosition{0, 0, 0, 0};
+  POINT ptMinPosition{};
+  POINT ptMaxPosition{};
+  RECT rcNormalPosition{};
 };
 
 // showCmd SW_SHOWNORMAL, SW_SHOWMINIMIZED or SW_SHOWMAXIMIZED (a hidden

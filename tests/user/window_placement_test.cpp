@@ -68,8 +68,8 @@ TEST_F(Placement, MaximisingTakesTheMinMaxInfo) {
   handler = [](HWND, UINT msg, WPARAM, LPARAM l) -> std::optional<LRESULT> {
     if (msg != WM_GETMINMAXINFO) return std::nullopt;
     auto* info = reinterpret_cast<MINMAXINFO*>(l);
-    info->ptMaxPosition = POINT{10, 20};
-    info->ptMaxSize = POINT{600, 384};
+    info->ptMaxPosition = TPoint(10, 20);
+    info->ptMaxSize = TPoint(600, 384);
     return 0;
   };
   ShowWindow(w, SW_SHOWMAXIMIZED);
@@ -78,7 +78,7 @@ TEST_F(Placement, MaximisingTakesTheMinMaxInfo) {
   // A giant is cut to the default: the screen and a frame round it.
   handler = [](HWND, UINT msg, WPARAM, LPARAM l) -> std::optional<LRESULT> {
     if (msg != WM_GETMINMAXINFO) return std::nullopt;
-    reinterpret_cast<MINMAXINFO*>(l)->ptMaxSize = POINT{5000, 5000};
+    reinterpret_cast<MINMAXINFO*>(l)->ptMaxSize = TPoint(5000, 5000);
     return 0;
   };
   ShowWindow(w, SW_SHOWMAXIMIZED);
