@@ -244,7 +244,7 @@ class TVyrForm : public Vyrclass::TVyrWndProcComponent {
   // The working values in pixels from the stored ones, for the screen now.
   void SetRunTimeValues();
   // Working value by the same index, in pixels.
-  int GetWorkingLimit(int Index) const { return working_[Index]; }
+  int GetWorkingLimit(int Index) const { return Index >= 0 && Index < 8 ? working_[Index] : 0; }
 
   // The seven fields of the form window's placement.
   AnsiString GetIniString();
