@@ -8,6 +8,8 @@
 
 #include "bitmap_class.h"
 #include "canvas.h"
+#include "messages.h"
+#include "shell.h"
 #include "unitstartup.h"
 #include "vyrclass.h"
 #include "vyrgraph.h"
@@ -125,6 +127,203 @@ class TVyrFormFill : public TVyrCustomFormFill {
 
   std::unique_ptr<Vyrgraph::TVyrFillObject> fillObject_;
   std::unique_ptr<TBitmap> cache_;
+};
+
+// ---- the form component ----
+
+enum class TVyrAutoDockSide { adLeft, adTop, adBottom, adRight };
+using TVyrAutoDockSides = TSet<TVyrAutoDockSide>;
+enum class TVyrCharCase { ccNormal, ccLowerCase, ccUpperCase };
+enum class TVyrDlgEffect { deNone, deExplode, deExplodeExt };
+enum class TVyrIniUse { ioUseLink, ioUseGlobal, ioNone };
+enum class TVyrFormIniSaveOption { soColor, soFont, soPos, soSize, soState };
+using TVyrFormIniSaveOptions = TSet<TVyrFormIniSaveOption>;
+enum class TVyrFormOption { foAutoCenter, foAutoShow, foTryAdaptRes, foRestoreOnce };
+using TVyrFormOptions = TSet<TVyrFormOption>;
+
+// Width, height and the kind of change (WM_SIZE's size type, or the colour
+// depth of a display change).
+using TVyrSizingChangeEvent = TClosure<void(TObject* Sender, int Width, int Height, int SizeType)>;
+using TVyrSendStringEvent = TClosure<void(TObject* Sender, const AnsiString& Value)>;
+using TVyrSendIntegerEvent = TClosure<void(TObject* Sender, int Value)>;
+// Cancel keeps the window where it is.
+using TVyrMovingEvent = TClosure<void(TObject* Sender, int X, int Y, bool& Cancel)>;
+using TVyrMaxInfoEvent = TClosure<void(TObject* Sender, LONG& PosX, LONG& PosY, LONG& Width, LONG& Height)>;
+using TVyrTrackInfoEvent =
+    TClosure<void(TObject* Sender, LONG& MaxWidth, LONG& MaxHeight, LONG& MinWidth, LONG& MinHeight)>;
+// Count counts every dropped name; Files holds those short enough to use.
+using TVyrFMDragDropEvent =
+    TClosure<void(TObject* Sender, int Count, TStrings* Files, const TPoint& DropPoint)>;
+// Flag set by the handler refuses what is asked (a suspension).
+using TVyrStandardEvent = TClosure<void(TObject* Sender, bool& Flag)>;
+
+// Distances from the screen edges within which a moved form snaps to them.
+class TVyrAutoDockObject : public Vyrclass::TVyrObject {
+  MORVANT_PUBLISHED(TVyrAutoDockObject, Vyrclass::TVyrObject)
+ public:
+  TVyrAutoDockObject();
+  ~TVyrAutoDockObject() override;
+  void Assign(TPersistent* Source) override;
+
+  bool GetEnabled() const { return enabled_; }
+  void SetEnabled(bool Value) { enabled_ = Value; }
+  TVyrAutoDockSides GetSides() const { return sides_; }
+  void SetSides(TVyrAutoDockSides Value) { sides_ = Value; }
+  int GetLeft() const { return left_; }
+  void SetLeft(int Value) { left_ = Value; }
+  int GetRight() const { return right_; }
+  void SetRight(int Value) { right_ = Value; }
+  int GetTop() const { return top_; }
+  void SetTop(int Value) { top_ = Value; }
+  int GetBottom() const { return bottom_; }
+  void SetBottom(int Value) { bottom_ = Value; }
+
+  // The position a window at Bounds takes on a screen of ScreenW x ScreenH.
+  TPoint Docked(const TRect& Bounds, int ScreenW, int ScreenH) const;
+
+ private:
+  bool enabled_ = false;
+  TVyrAutoDockSides sides_{TVyrAutoDockSide::adLeft, TVyrAutoDockSide::adTop, TVyrAutoDockSide::adBottom,
+                           TVyrAutoDockSide::adRight};
+  int left_ = 40, right_ = 40, top_ = 40, bottom_ = 40;
+};
+
+// The hooks put into the owner form's OnShow and OnDestroy; they outlive
+// the component and then only hand on to the handlers they saved.
+struct TVyrFormHookState;
+
+// Turns the owner form's messages into events, keeps its size within
+// limits, stores and restores its placement, colour and font, takes
+// dropped files and docks it to the screen edges.
+class TVyrForm : public Vyrclass::TVyrWndProcComponent {
+  MORVANT_COMPONENT(TVyrForm, Vyrclass::TVyrWndProcComponent)
+ public:
+  // The indices of the limit setter.
+  enum TLimit {
+    lmTrackMaxHeight, lmTrackMaxWidth, lmTrackMinHeight, lmTrackMinWidth,
+    lmMaximizedHeight, lmMaximizedWidth, lmMaximizedPosX, lmMaximizedPosY
+  };
+
+  explicit TVyrForm(TComponent* AOwner);
+  ~TVyrForm() override;
+  void AfterConstruction() override;
+
+  TVyrCharCase GetCharCase() const { return charCase_; }
+  void SetCharCase(TVyrCharCase Value) { charCase_ = Value; }
+  Vyrclass::TVyrIniCtrl* GetIniLink() const { return iniLink_; }
+  void SetIniLink(Vyrclass::TVyrIniCtrl* Value);
+  TVyrIniUse GetIniUse() const { return iniUse_; }
+  void SetIniUse(TVyrIniUse Value) { iniUse_ = Value; }
+  AnsiString GetSection() const { return section_; }
+  void SetSection(const AnsiString& Value) { section_ = Value; }
+  AnsiString GetIniKey() const { return iniKey_; }
+  void SetIniKey(const AnsiString& Value) { iniKey_ = Value; }
+  TVyrFormIniSaveOptions GetIniSaveOptions() const { return iniSaveOptions_; }
+  void SetIniSaveOptions(TVyrFormIniSaveOptions Value) { iniSaveOptions_ = Value; }
+  TVyrAutoDockObject* GetAutoDock() const { return autoDock_.get(); }
+  void SetAutoDock(TVyrAutoDockObject* Value) { autoDock_->Assign(Value); }
+  bool GetAcceptFiles() const { return acceptFiles_; }
+  void SetAcceptFiles(bool Value);
+  TVyrDlgEffect GetEffect() const { return effect_; }
+  void SetEffect(TVyrDlgEffect Value) { effect_ = Value; }
+  TVyrFormOptions GetOptions() const { return options_; }
+  void SetOptions(TVyrFormOptions Value) { options_ = Value; }
+  int GetDesignPPI() const { return designPPI_; }
+  // Below 1 is refused: the scaling divides by it.
+  void SetDesignPPI(int Value);
+
+  // The stored limit values (0 none, > 0 pixels, -100..-1 the screen
+  // divided by the amount).
+  int GetLimit(int Index) const;
+  // Refuses a maximum under the minimum and a minimum over a positive
+  // maximum, and values below -100; the working values follow.
+  void SetLimit(int Index, int Value);
+  void SetMaximizedRect(const TRect& R);
+  void SetTrackMaxValues(const TPoint& P);
+  void SetTrackMinValues(const TPoint& P);
+  // The working values in pixels from the stored ones, for the screen now.
+  void SetRunTimeValues();
+  // Working value by the same index, in pixels.
+  int GetWorkingLimit(int Index) const { return Index >= 0 && Index < 8 ? working_[Index] : 0; }
+
+  // The seven fields of the form window's placement.
+  AnsiString GetIniString();
+  // Applies stored placement text by IniSaveOptions; text that is no valid
+  // placement leaves the window alone and fires OnNoRestoreData.
+  void SetIniString(const AnsiString& Text);
+  void ReadData();
+  void WriteData();
+  void AdaptResolution();
+
+  TVyrStandardEvent OnAPMSuspendRequest;
+  TNotifyEvent OnAPMResume;
+  TNotifyEvent OnAPMCriticalResume;
+  TVyrSendIntegerEvent OnCompacting;
+  TNotifyEvent OnNoRestoreData;
+  TVyrSendStringEvent OnDevModeChange;
+  TVyrSizingChangeEvent OnDisplayChange;
+  TVyrSendStringEvent OnIniChange;
+  TVyrFMDragDropEvent OnFMDragDrop;
+  TNotifyEvent OnFontChange;
+  TVyrMaxInfoEvent OnMaximizeInfo;
+  TNotifyEvent OnMove;
+  TVyrMovingEvent OnMoving;
+  TNotifyEvent OnPaintIcon;
+  TVyrSizingChangeEvent OnSize;
+  TVyrSendIntegerEvent OnSpoolerStatus;
+  TNotifyEvent OnSysColorChange;
+  TVyrTrackInfoEvent OnTrackInfo;
+  TNotifyEvent OnTimeChange;
+
+ protected:
+  void ReadState(TReader* Reader) override;
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void Init() override;
+  void RestoreState() override;
+  void WndProc(TMessage& Message) override;
+
+ private:
+  friend struct TVyrFormHookState;
+  bool Designing() const { return GetComponentState().Contains(csDesigning); }
+  // The store ReadData and WriteData use; nullptr for none.
+  Vyrclass::TVyrIniCtrl* Store() const;
+  // The show hook's work before the form's own OnShow.
+  void FormShowing();
+  // The destroy hook's work before the form's own OnDestroy.
+  void FormDestroying();
+  void LimitSize();
+  void ApplyMinMaxInfo(MINMAXINFO& Info);
+  void AutoDockNow();
+  void FilesDropped(HDROP Drop);
+  int ToPixels(int Index, int Value) const;
+  template <int I>
+  int LimitAt() const {
+    return limits_[I];
+  }
+  template <int I>
+  void SetLimitAt(int Value) {
+    SetLimit(I, Value);
+  }
+
+  TVyrCharCase charCase_ = TVyrCharCase::ccNormal;
+  Vyrclass::TVyrIniCtrl* iniLink_ = nullptr;
+  TVyrIniUse iniUse_ = TVyrIniUse::ioNone;
+  AnsiString section_ = "Common";
+  AnsiString iniKey_;
+  AnsiString defaultIniKey_;
+  TVyrFormIniSaveOptions iniSaveOptions_{TVyrFormIniSaveOption::soPos, TVyrFormIniSaveOption::soSize,
+                                         TVyrFormIniSaveOption::soState};
+  std::unique_ptr<TVyrAutoDockObject> autoDock_;
+  bool acceptFiles_ = false;
+  TVyrDlgEffect effect_ = TVyrDlgEffect::deNone;
+  TVyrFormOptions options_{TVyrFormOption::foAutoShow};
+  int designPPI_ = 96;
+  bool adapted_ = false;
+  bool restored_ = false;
+  int working_[8] = {};
+  int limits_[8] = {};
+  std::shared_ptr<TVyrFormHookState> hooks_;
 };
 
 // Registers TVyrBack and TVyrFormFill with the form streams.

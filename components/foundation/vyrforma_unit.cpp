@@ -3,7 +3,10 @@
 
 namespace Vyrforma {
 
-void Initialize() { RegisterClasses({TVyrBack::StaticClass(), TVyrFormFill::StaticClass()}); }
+void Initialize() {
+  RegisterClasses({TVyrBack::StaticClass(), TVyrFormFill::StaticClass()});
+  RegisterClasses({TVyrForm::StaticClass()});
+}
 
 void Finalize() {}
 

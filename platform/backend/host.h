@@ -45,7 +45,7 @@ enum class EventKind {
   CloseRequest,  // the desktop asks the window to close
   Expose,        // the host lost the window's pixels: present them again
   Moved,         // the desktop moved the window: X, Y
-  Drop,          // Text holds the dropped file's path; X, Y the point
+  Drop,          // Files holds every name of one drop; X, Y the point
   DisplaysChanged,
   Quit,          // the desktop session ends
 };
@@ -73,6 +73,7 @@ struct Event {
   int Clicks = 1;
   int WheelDelta = 0;
   std::string Text;
+  std::vector<std::string> Files;  // Drop
 };
 
 enum class Cursor { Arrow, Hand, IBeam, Wait, Cross, SizeWE, SizeNS, SizeNWSE, SizeNESW, SizeAll, No };

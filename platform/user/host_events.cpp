@@ -1,10 +1,12 @@
 // Host events become messages.
+#include "dropfiles_internal.h"
 #include "focus.h"
 #include "message_queue.h"
 #include "messages.h"
 #include "paint.h"
 #include "queue_internal.h"
 #include "window.h"
+#include "window_hostmove.h"
 #include "window_internal.h"
 
 namespace WindowManager {
@@ -65,14 +67,8 @@ void HandleHostEvent(const Backend::Event& e) {
         MarkDirty(*w, TRect(0, 0, w->Pixels->Width(), w->Pixels->Height()));
       break;
     case EventKind::Moved:
-      if (WindowRecord* w = FindByHost(e.Window)) {
-        // The desktop moved it: keep our rectangle, without moving the host back.
-        TRect r = w->Rect;
-        OffsetRect(&r, e.X - r.left, e.Y - r.top);
-        w->Rect = r;
-        if (!w->Minimized && !w->Maximized) w->NormalRect = r;
-        Send(*w, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(r.left + w->Client.left), static_cast<WORD>(r.top + w->Client.top)));
-      }
+      // The desktop moved it: the record follows, without moving the host back.
+      if (WindowRecord* w = FindByHost(e.Window)) HostMoved(w->Handle, e.X, e.Y);
       break;
     case EventKind::DisplaysChanged: {
       TRect all;
@@ -82,7 +78,7 @@ void HandleHostEvent(const Backend::Event& e) {
       break;
     }
     case EventKind::Quit: CloseMainWindows(); break;
-    case EventKind::Drop:
+    case EventKind::Drop: HostDrop(e); break;
     case EventKind::None: break;
   }
 }

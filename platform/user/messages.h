@@ -104,6 +104,22 @@ constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_DISPLAYCHANGE = 0x007E;
+// ---- system notifications ----
+// Settings, devices, fonts, the clock, printing, memory and power changed
+// elsewhere. The host tells of none of them, so nothing here sends them; a
+// program or a test may.
+constexpr UINT WM_WININICHANGE = 0x001A;
+constexpr UINT WM_DEVMODECHANGE = 0x001B;
+constexpr UINT WM_FONTCHANGE = 0x001D;
+constexpr UINT WM_TIMECHANGE = 0x001E;
+constexpr UINT WM_PAINTICON = 0x0026;
+constexpr UINT WM_SPOOLERSTATUS = 0x002A;
+constexpr UINT WM_COMPACTING = 0x0041;
+constexpr UINT WM_POWER = 0x0048;
+// WM_POWER's wParam
+constexpr WPARAM PWR_SUSPENDREQUEST = 1;
+constexpr WPARAM PWR_SUSPENDRESUME = 2;
+constexpr WPARAM PWR_CRITICALRESUME = 3;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 

@@ -33,3 +33,22 @@ constexpr UINT SHGFI_ICON = 0x000100;
 // are drawn in code, not the desktop's), which the caller destroys.
 // Anything else, and a path on no volume, answers 0 with hIcon nullptr.
 DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD fileAttributes, SHFILEINFO* info, UINT infoSize, UINT flags);
+
+// ---- dropped files ----
+
+// One drop of files from the desktop: the names and the point, as
+// WM_DROPFILES hands it to a window that accepts files (wParam).
+struct HDROP__;
+using HDROP = HDROP__*;
+
+// Sets or clears WS_EX_ACCEPTFILES: only such windows get WM_DROPFILES.
+void DragAcceptFiles(HWND hwnd, BOOL accept);
+// Index 0xFFFFFFFF: the number of names. A null buffer: the length of name
+// Index in bytes. Otherwise the name copied, cut to size - 1 bytes at a
+// character boundary and ended by a zero, and the bytes copied.
+UINT DragQueryFile(HDROP drop, UINT index, char* buffer, UINT size);
+// The drop point in the client coordinates of the window it went to; TRUE
+// when it fell in the client area.
+BOOL DragQueryPoint(HDROP drop, POINT* point);
+// Releases the drop.
+void DragFinish(HDROP drop);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host.h"
+#include "metrics.h"
+#include "nc_size_loop.h"
 #include "paint.h"
 #include "window.h"
 #include "window_internal.h"
@@ -179,8 +181,20 @@ BOOL ShowWindow(HWND hwnd, int command) {
     w->NormalRect = w->Rect;
     w->Maximized = true;
     w->Style |= WS_MAXIMIZE;
-    std::vector<TRect> displays = Backend::HostInstalled() ? Backend::CurrentHost().Displays() : std::vector<TRect>();
-    if (!displays.empty()) target = displays.front(), place = true;
+    // Where WM_GETMINMAXINFO puts it (by default the first display and a
+    // frame round it), never larger than that default.
+    const int frameX = GetSystemMetrics(SM_CXFRAME), frameY = GetSystemMetrics(SM_CYFRAME);
+    const MINMAXINFO limits = TrackLimits(hwnd);
+    if (!(w = Find(hwnd))) return wasVisible;
+    const LONG width = std::clamp<LONG>(limits.ptMaxSize.x, 0, GetSystemMetrics(SM_CXSCREEN) + 2 * frameX);
+    const LONG height = std::clamp<LONG>(limits.ptMaxSize.y, 0, GetSystemMetrics(SM_CYSCREEN) + 2 * frameY);
+    target = TRect(limits.ptMaxPosition.x, limits.ptMaxPosition.y, limits.ptMaxPosition.x + width,
+                   limits.ptMaxPosition.y + height);
+    place = true;
+  } else if (command == SW_RESTORE && w->Minimized && w->Maximized) {
+    // Minimised from maximised: back to maximised.
+    w->Minimized = false;
+    w->Style &= ~WS_MINIMIZE;
   } else if (restore && (w->Minimized || w->Maximized)) {
     bool wasMaximized = w->Maximized;
     w->Minimized = w->Maximized = false;
@@ -190,8 +204,15 @@ BOOL ShowWindow(HWND hwnd, int command) {
     stateChanged = false;
   }
   if (place) flags &= ~(SWP_NOMOVE | SWP_NOSIZE);
+  const TRect before = w->Rect;
   SetWindowPos(hwnd, HWND_TOP, target.left, target.top, target.Width(), target.Height(), flags | SWP_SHOWWINDOW |
                (stateChanged ? SWP_FRAMECHANGED : 0));
+  // A new state of the same size (minimised, or back to maximised) is
+  // still told: the window's owner follows the state by WM_SIZE.
+  if ((w = Find(hwnd)) && stateChanged && w->Rect.Width() == before.Width() && w->Rect.Height() == before.Height()) {
+    const WPARAM kind = w->Minimized ? SIZE_MINIMIZED : w->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    Send(*w, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(w->Client.Width()), static_cast<WORD>(w->Client.Height())));
+  }
   if ((w = Find(hwnd)) && w->Host && Backend::HostInstalled())
     Backend::CurrentHost().Show(w->Host, !w->Minimized, activate);
   return wasVisible;

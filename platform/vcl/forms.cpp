@@ -360,6 +360,17 @@ void TCustomForm::Dispatch(TMessage& Message) {
       TWinControl::Dispatch(Message);
       if (Message.LParam) ConstrainTracking(*GetConstraints(), *reinterpret_cast<MINMAXINFO*>(Message.LParam));
       break;
+    case WM_SIZE:
+      // The state follows the window, whoever changed it (the caption's
+      // buttons, the window menu, a stored placement); a window not yet
+      // shown keeps the state it is to show in.
+      if (handle_ && IsWindowVisible(handle_)) {
+        if (Message.WParam == SIZE_MAXIMIZED) windowState_ = wsMaximized;
+        else if (Message.WParam == SIZE_MINIMIZED) windowState_ = wsMinimized;
+        else if (Message.WParam == SIZE_RESTORED) windowState_ = wsNormal;
+      }
+      TWinControl::Dispatch(Message);
+      break;
     case WM_ACTIVATE: WMActivate(Message); break;
     case WM_CLOSE: WMClose(Message); break;
     case CM_RELEASE: CMRelease(Message); break;

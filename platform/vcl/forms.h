@@ -93,6 +93,16 @@ class TCustomForm : public TWinControl {
   void SetModalResult(TModalResult Value) { modalResult_ = Value; }
   bool IsModal() const { return modal_; }
 
+  // ---- scaling ----
+  // Stored as designed; nothing rescales while the form loads.
+  bool GetScaled() const { return scaled_; }
+  void SetScaled(bool Value) { scaled_ = Value; }
+  int GetPixelsPerInch() const { return pixelsPerInch_; }
+  // Below 1 is refused: sizes are divided by it.
+  void SetPixelsPerInch(int Value) {
+    if (Value >= 1) pixelsPerInch_ = Value;
+  }
+
   void Show();
   void Hide();
   // CloseQuery, then OnClose; a modal form ends its loop with mrCancel.
@@ -170,6 +180,8 @@ class TCustomForm : public TWinControl {
   bool modal_ = false;
   bool positioned_ = false;
   bool created_ = false;
+  bool scaled_ = true;
+  int pixelsPerInch_ = 96;
 };
 
 class TForm : public TCustomForm {
@@ -182,4 +194,6 @@ class TForm : public TCustomForm {
 inline void TForm::Publish(TPublisher<TForm>& P) {
   PublishOwnColor(P);
   P.Bool("Visible", &TControl::GetVisible, &TControl::SetVisible, false);
+  P.Bool("Scaled", &TCustomForm::GetScaled, &TCustomForm::SetScaled, true);
+  P.Integer("PixelsPerInch", &TCustomForm::GetPixelsPerInch, &TCustomForm::SetPixelsPerInch, 96);
 }

@@ -326,14 +326,23 @@ TEST_F(SdlHostTest, OnlyTheDesktopsMovesAreReported) {
 
 TEST_F(SdlHostTest, QuitAndDroppedFilesArrive) {
   Backend::HostWindowId w = OpenWindow(Bounds(10, 10, 64, 64));
+  // One drop of two files: a begin, a name each, a complete; the layer gets
+  // one drop with both names.
   SDL_Event e;
   SDL_zero(e);
-  e.type = SDL_DROPFILE;
   e.drop.windowID = SdlId(w);
-  e.drop.file = SDL_strdup("/tmp/level 1.dat");
+  e.type = SDL_DROPBEGIN;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  for (const char* name : {"/tmp/level 1.dat", "/tmp/bär.dat"}) {
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(name);
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  e.type = SDL_DROPCOMPLETE;
+  e.drop.file = nullptr;
   Backend::Event out = Through(e);
   EXPECT_EQ(out.Kind, Backend::EventKind::Drop);
-  EXPECT_EQ(out.Text, "/tmp/level 1.dat");
+  EXPECT_EQ(out.Files, (std::vector<std::string>{"/tmp/level 1.dat", "/tmp/bär.dat"}));
   EXPECT_EQ(out.Window, w);
 
   SDL_zero(e);

@@ -21,7 +21,8 @@ TEST_F(Desktop, TheDesktopIsTheUnionOfTheMonitors) {
   ShowWindow(w, SW_SHOWMAXIMIZED);
   EXPECT_TRUE(IsZoomed(w));
   GetWindowRect(w, &r);
-  EXPECT_EQ(TRect(r), TRect(0, 0, 1280, 1024));
+  // The first monitor and a frame round it, as WM_GETMINMAXINFO leaves it.
+  EXPECT_EQ(TRect(r), TRect(-4, -4, 1284, 1028));
   ShowWindow(w, SW_RESTORE);
   EXPECT_FALSE(IsZoomed(w));
   GetWindowRect(w, &r);

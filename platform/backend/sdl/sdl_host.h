@@ -82,6 +82,8 @@ class SdlHost : public Backend::Host {
   bool TakeQueued(Backend::Event& out);
 
   std::map<Backend::HostWindowId, std::unique_ptr<SdlWindow>> windows_;
+  // The names of the drop under way, handed on whole at its end.
+  std::vector<std::string> dropping_;
   Backend::HostWindowId nextId_ = 1;
   CaptionTest captionTest_ = nullptr;
   void* captionContext_ = nullptr;

@@ -91,14 +91,20 @@ bool SdlHost::Translate(SDL_Event& e, Backend::Event& out) {
       return true;
     }
     case SDL_WINDOWEVENT: return TranslateWindowEvent(e, out);
-    case SDL_DROPFILE: {
-      out.Kind = EventKind::Drop;
-      out.Window = IdOf(e.drop.windowID);
-      if (e.drop.file) out.Text = e.drop.file;
+    // One drop of several files comes as a begin, a name each and a
+    // complete: the layer gets them as one drop.
+    case SDL_DROPBEGIN: dropping_.clear(); return false;
+    case SDL_DROPFILE:
+      if (e.drop.file) dropping_.emplace_back(e.drop.file);
       SDL_free(e.drop.file);
       e.drop.file = nullptr;
+      return false;
+    case SDL_DROPCOMPLETE: {
+      out.Kind = EventKind::Drop;
+      out.Window = IdOf(e.drop.windowID);
+      out.Files.swap(dropping_);
       SDL_GetGlobalMouseState(&out.X, &out.Y);
-      return !out.Text.empty();
+      return !out.Files.empty();
     }
     case SDL_DISPLAYEVENT: out.Kind = EventKind::DisplaysChanged; return true;
     case SDL_QUIT: out.Kind = EventKind::Quit; return true;
