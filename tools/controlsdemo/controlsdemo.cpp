@@ -6,6 +6,7 @@
 #include "curves_form.h"
 #include "demo_form.h"
 #include "library_units.h"
+#include "lists_form.h"
 #include "settings_form.h"
 #include "startup.h"
 
@@ -21,6 +22,7 @@ int main() {
     Application->CreateForm(SettingsDemoForm);
     Application->CreateForm(CurvesDemoForm);
     Application->CreateForm(ButtonsDemoForm);
+    Application->CreateForm(ListsDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);
