@@ -115,6 +115,12 @@ int MeasureRow(TFont* Font, const TImageSource& Source, const TRowLook& Look, co
   return h > ItemHeight ? h : ItemHeight;
 }
 
+bool Going(const TComponent* Box) {
+  for (const TComponent* c = Box; c; c = c->GetOwner())
+    if (c->GetComponentState().Contains(csDestroying)) return true;
+  return false;
+}
+
 void FillEmptyRows(TStrings* Items, const TImageSource& Source) {
   const int images = ImageCount(Source.List, Source.ListIndex);
   Items->BeginUpdate();

@@ -49,6 +49,8 @@ void DrawRow(TCanvas* Canvas, const TImageSource& Source, const TRowLook& Look, 
 // in TextRoom less the image's room; ItemHeight when that is not lower.
 int MeasureRow(TFont* Font, const TImageSource& Source, const TRowLook& Look, const AnsiString& Text, int Image,
                int TextRoom, int ItemHeight);
+// The box or the form holding it is being freed.
+bool Going(const TComponent* Box);
 // ImagesOnly: one empty row per image.
 void FillEmptyRows(TStrings* Items, const TImageSource& Source);
 // Row Index becomes its text, the delimiter and Value; false past the end.

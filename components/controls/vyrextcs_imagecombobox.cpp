@@ -94,6 +94,9 @@ void TVyrCustomImageComboBox::UpdateEmptyList() {
 void TVyrCustomImageComboBox::SettingsChanged(TObject* Sender) { GetIMLChange(Sender); }
 
 void TVyrCustomImageComboBox::GetIMLChange(TObject* Sender) {
+  // A form that goes frees its list before or after the box: nothing to
+  // show any more, and no window to make anew.
+  if (ImageBoxParts::Going(this)) return;
   if (Sender && (Sender == FFont3D.get() || Sender == FLayout.get())) {
     Invalidate();
     return;

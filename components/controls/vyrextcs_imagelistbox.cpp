@@ -92,6 +92,9 @@ void TVyrCustomImageListBox::UpdateEmptyList() {
 void TVyrCustomImageListBox::SettingsChanged(TObject* Sender) { GetIMLChange(Sender); }
 
 void TVyrCustomImageListBox::GetIMLChange(TObject* Sender) {
+  // A form that goes frees its list before or after the box: nothing to
+  // show any more, and no window to make anew.
+  if (ImageBoxParts::Going(this)) return;
   if (Sender && (Sender == FFont3D.get() || Sender == FLayout.get())) {
     Invalidate();
     return;

@@ -218,3 +218,25 @@ end
   });
   host->Free();
 }
+
+TEST_F(ImageBoxStreamTest, AFormGoesWithItsListAndMeasuringBoxesInEitherOrder) {
+  for (bool listFirst : {true, false}) {
+    auto* host = TObject::Create<TForm>(Application);
+    host->Show();
+    Vyrcont::TVyrImageList* images = listFirst ? Images(host, 3) : nullptr;
+    auto* list = TObject::Create<TVyrImageListBox>(host);
+    list->SetParent(host);
+    auto* combo = TObject::Create<TVyrImageComboBox>(host);
+    combo->SetParent(host);
+    if (!images) images = Images(host, 3);
+    list->SetOptions({O::lboImageListOrder, O::lboCalcHeight});
+    combo->SetOptions({O::lboImageListOrder, O::lboCalcHeight});
+    list->SetImageList(images);
+    list->SetImagesOnly(true);
+    combo->SetImageList(images);
+    combo->SetImagesOnly(true);
+    app.pump();
+    EXPECT_NO_THROW(host->Free()) << listFirst;
+    app.pump();
+  }
+}
