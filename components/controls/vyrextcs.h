@@ -13,8 +13,10 @@
 #include "hintwindow.h"
 #include "palette.h"
 #include "sets.h"
+#include "stdctrls_listbox.h"
 #include "tstrings.h"
 #include "unitstartup.h"
+#include "vyrcctrl_imagelink.h"
 #include "vyrcombo.h"
 #include "vyrctrl.h"
 #include "vyrgraph.h"
@@ -289,6 +291,171 @@ class TVyrColorComboBox : public TVyrCustomColorComboBox {
 void Initialize();
 void Finalize();  // nothing to do
 inline constexpr TUnitRow Unit{"Vyrextcs", &Initialize, &Finalize};
+
+// ---- the image boxes ----
+
+enum class TVyrImageBoxOption { lboImageListOrder, lboCheckImageNr, lboCalcHeight, lboTransparentImages };
+using TVyrImageBoxOptions = TSet<TVyrImageBoxOption>;
+
+// An image item is its text, the delimiter and the number of its image
+// ("Apple|3"). The text: the part before the first Delimiter, or the whole
+// item.
+AnsiString ImageItemText(const AnsiString& Item, char Delimiter);
+// The image number's text: the part after the first Delimiter (at most 255
+// characters), or the whole item.
+AnsiString ImageItemIndexText(const AnsiString& Item, char Delimiter);
+
+// A list box whose rows show an image of a library image list beside their
+// text: the image of the number after the delimiter, or row i image i
+// (lboImageListOrder), or the rows are the images alone (ImagesOnly). With
+// Transparent it shows a parent's background bitmap behind its rows. An
+// image number that is no number shows no image.
+class TVyrCustomImageListBox : public TCustomListBox {
+  MORVANT_PUBLISHED(TVyrCustomImageListBox, TCustomListBox)
+ public:
+  explicit TVyrCustomImageListBox(TComponent* AOwner);
+  ~TVyrCustomImageListBox() override;
+
+  // The image row Index shows; -1 for none.
+  int GetImageIndex(int Index);
+  // Row Index becomes its text, the delimiter and Value.
+  void SetImageIndex(int Index, int Value);
+  // The text of row Index before the delimiter; empty past the end.
+  AnsiString GetStringValue(int Index) const;
+
+  Vyrcont::TVyrCustomImageList* GetImageList() const { return FImageLink.GetImageList(); }
+  void SetImageList(Vyrcont::TVyrCustomImageList* Value);
+  int GetListIndex() const { return FImageLink.GetListIndex(); }
+  // Which list of a multi-list; negative values are ignored.
+  void SetIndex(int Value);
+  int GetDefaultItem() const { return FDefaultItem; }
+  void SetDefaultItem(int Value);
+  char GetDelimiter() const { return FDelimiter; }
+  void SetDelimiter(char Value);
+  bool GetMultiline() const { return FMultiline; }
+  void SetMultiline(bool Value);
+  TVyrImageBoxOptions GetOptions() const { return FOptions; }
+  // lboCalcHeight makes the rows variable (measured).
+  void SetOptions(TVyrImageBoxOptions Value);
+  Vyrgraph::TVyr3DCaption* GetFont3D() const { return FFont3D.get(); }
+  void SetFont3D(Vyrgraph::TVyr3DCaption* Value) { FFont3D->Assign(Value); }
+  Vyrgraph::TVyrGlyphTextLayout* GetLayout() const { return FLayout.get(); }
+  void SetLayout(Vyrgraph::TVyrGlyphTextLayout* Value) { FLayout->Assign(Value); }
+  bool GetTransparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+  bool GetImagesOnly() const { return FImagesOnly; }
+  // True: one empty row per image; False: no rows.
+  void SetImagesOnly(bool Value);
+  // One empty row per image of the list (ImagesOnly, not while loading).
+  void UpdateEmptyList();
+  // Transparent, and the parent (or the form's shape) serves a background.
+  bool CheckOptimized();
+
+  // The image shown while the box paints a copy of itself; -1 for none.
+  virtual int GetFieldValue();
+  virtual void GetIMLChange(TObject* Sender);
+
+ protected:
+  void DefineProperties(TFiler* Filer) override;
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
+  void DrawItem(int Index, TRect Rect, TOwnerDrawState State) override;
+  void MeasureItem(int Index, int& Height) override;
+  // The whole row: its background (the parent's where transparent), the
+  // row, and a focus rectangle unless scrolling.
+  void CNDrawItem(TMessage& Message) override;
+  void WndProc(TMessage& Message) override;
+
+ private:
+  void SettingsChanged(TObject* Sender);
+  // Copies the parent's background behind Rect (client coordinates).
+  bool CopyBack(TCanvas* Canvas, const TRect& Rect);
+  // Paints the whole list now into a window DC.
+  void RepaintInto();
+  void DrawEmpty();
+
+  bool FMultiline = false;
+  Vyrcctrl::TVyrImageLink FImageLink;
+  int FDefaultItem = -1;
+  TVyrImageBoxOptions FOptions{TVyrImageBoxOption::lboImageListOrder, TVyrImageBoxOption::lboCheckImageNr};
+  std::unique_ptr<Vyrgraph::TVyr3DCaption> FFont3D;
+  std::unique_ptr<Vyrgraph::TVyrGlyphTextLayout> FLayout;
+  char FDelimiter = '|';
+  int FLastScrollPos = -1;
+  bool FTransparent = false;
+  bool FScrolling = false;
+  bool FImagesOnly = false;
+};
+
+class TVyrImageListBox : public TVyrCustomImageListBox {
+  MORVANT_COMPONENT(TVyrImageListBox, TVyrCustomImageListBox)
+ public:
+  explicit TVyrImageListBox(TComponent* AOwner);
+};
+
+// The combo-box twin of the image list box (without transparency).
+class TVyrCustomImageComboBox : public Vyrcombo::TVyrCustomComboBox {
+  MORVANT_PUBLISHED(TVyrCustomImageComboBox, Vyrcombo::TVyrCustomComboBox)
+ public:
+  explicit TVyrCustomImageComboBox(TComponent* AOwner);
+  ~TVyrCustomImageComboBox() override;
+
+  int GetImageIndex(int Index);
+  void SetImageIndex(int Index, int Value);
+  AnsiString GetStringValue(int Index) const;
+
+  Vyrcont::TVyrCustomImageList* GetImageList() const { return FImageLink.GetImageList(); }
+  void SetImageList(Vyrcont::TVyrCustomImageList* Value);
+  int GetListIndex() const { return FImageLink.GetListIndex(); }
+  void SetIndex(int Value);
+  int GetDefaultItem() const { return FDefaultItem; }
+  void SetDefaultItem(int Value);
+  char GetDelimiter() const { return FDelimiter; }
+  void SetDelimiter(char Value);
+  bool GetMultiline() const { return FMultiline; }
+  void SetMultiline(bool Value);
+  TVyrImageBoxOptions GetOptions() const { return FOptions; }
+  void SetOptions(TVyrImageBoxOptions Value);
+  Vyrgraph::TVyr3DCaption* GetFont3D() const { return FFont3D.get(); }
+  void SetFont3D(Vyrgraph::TVyr3DCaption* Value) { FFont3D->Assign(Value); }
+  Vyrgraph::TVyrGlyphTextLayout* GetLayout() const { return FLayout.get(); }
+  void SetLayout(Vyrgraph::TVyrGlyphTextLayout* Value) { FLayout->Assign(Value); }
+  bool GetImagesOnly() const { return FImagesOnly; }
+  void SetImagesOnly(bool Value);
+  void UpdateEmptyList();
+
+  virtual int GetFieldValue();
+  virtual void GetIMLChange(TObject* Sender);
+
+ protected:
+  void DefineProperties(TFiler* Filer) override;
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void DrawItem(int Index, TRect Rect, TOwnerDrawState State) override;
+  void MeasureItem(int Index, int& Height) override;
+  // The whole row with its focus rectangle.
+  void CNDrawItem(TMessage& Message) override;
+
+ private:
+  void SettingsChanged(TObject* Sender);
+
+  bool FMultiline = false;
+  Vyrcctrl::TVyrImageLink FImageLink;
+  int FDefaultItem = -1;
+  TVyrImageBoxOptions FOptions{TVyrImageBoxOption::lboImageListOrder, TVyrImageBoxOption::lboCheckImageNr};
+  std::unique_ptr<Vyrgraph::TVyr3DCaption> FFont3D;
+  std::unique_ptr<Vyrgraph::TVyrGlyphTextLayout> FLayout;
+  char FDelimiter = '|';
+  bool FImagesOnly = false;
+};
+
+class TVyrImageComboBox : public TVyrCustomImageComboBox {
+  MORVANT_COMPONENT(TVyrImageComboBox, TVyrCustomImageComboBox)
+ public:
+  explicit TVyrImageComboBox(TComponent* AOwner);
+};
 
 // ---- the font, font-size and printer lists ----
 

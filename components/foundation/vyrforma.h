@@ -326,7 +326,7 @@ class TVyrForm : public Vyrclass::TVyrWndProcComponent {
   std::shared_ptr<TVyrFormHookState> hooks_;
 };
 
-// Registers TVyrBack and TVyrFormFill with the form streams.
+// Registers the fills and the form add-ons with the form streams.
 void Initialize();
 void Finalize();  // nothing to do
 inline constexpr TUnitRow Unit{"Vyrforma", &Initialize, &Finalize};

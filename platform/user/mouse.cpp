@@ -125,10 +125,31 @@ WPARAM MouseKeyFlags() {
   return k;
 }
 
+// ---- the desktop's stacking ----
+
+namespace {
+
+// The host reports the window the pointer is over: the desktop shows it on
+// top there. Where our order still puts another top-level window above it
+// (the user raised it through the desktop, or a desktop without a window
+// manager stacks as it was told), ours follows, so that the pointer reaches
+// the window the user sees and not the one hidden behind it.
+void FollowHostStacking(const Backend::Event& e) {
+  if (Mouse().Capture || !e.Window) return;
+  WindowRecord* shown = FindByHost(e.Window);
+  if (!shown || !shown->IsTopLevel()) return;
+  WindowRecord* under = Find(WindowFromPoint(POINT{e.X, e.Y}));
+  if (under && TopLevelOf(*under) == shown) return;
+  SetWindowPos(shown->Handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 void HostMouseMove(const Backend::Event& e) {
   MouseState& m = Mouse();
   ApplyHostModifiers(e.Modifiers);
   m.Pos = TPoint(e.X, e.Y);
+  FollowHostStacking(e);
   LRESULT hit;
   HWND target = Target(m.Pos, hit);
   if (m.Tracked && (m.Tracked != target || (hit == HTCLIENT) == m.TrackNonClient)) EndTracking();
@@ -149,6 +170,7 @@ void HostMouseButton(const Backend::Event& e, bool down) {
   ApplyHostModifiers(e.Modifiers);
   m.Pos = TPoint(e.X, e.Y);
   SetAsyncKey(ButtonKey(e.Button), down);
+  FollowHostStacking(e);
   LRESULT hit;
   HWND target = Target(m.Pos, hit);
   if (!target) return;

@@ -76,7 +76,9 @@ void TCustomComboBox::SetItemIndex(int Value) {
 }
 
 void TCustomComboBox::SetItemHeight(int Value) {
-  if (Value <= 0 || Value == itemHeight_) return;
+  if (Value <= 0) return;
+  Value = ListItemHeight(Value);
+  if (Value == itemHeight_) return;
   itemHeight_ = Value;
   MeasureAll();
   if (style_ != csSimple) SetBounds(left_, top_, width_, FieldHeight());
@@ -158,7 +160,7 @@ void TCustomComboBox::MeasureAll() {
   for (int i = 0; i < items_->GetCount(); ++i) {
     int h = itemHeight_;
     MeasureItem(i, h);
-    heights_.push_back(std::max(1, h));
+    heights_.push_back(ListItemHeight(h));
   }
 }
 
@@ -166,7 +168,7 @@ void TCustomComboBox::ItemInserted(int Index) {
   if (style_ == csOwnerDrawVariable) {
     int h = itemHeight_;
     MeasureItem(Index, h);
-    heights_.insert(heights_.begin() + Index, std::max(1, h));
+    heights_.insert(heights_.begin() + Index, ListItemHeight(h));
   }
   if (itemIndex_ >= Index) ++itemIndex_;
   pane_.ItemInserted(Index);

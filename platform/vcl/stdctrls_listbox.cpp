@@ -44,7 +44,9 @@ TCustomListBox::~TCustomListBox() {
 // ---- properties ----
 
 void TCustomListBox::SetItemHeight(int Value) {
-  if (Value <= 0 || Value == itemHeight_) return;
+  if (Value <= 0) return;
+  Value = ListItemHeight(Value);
+  if (Value == itemHeight_) return;
   itemHeight_ = Value;
   MeasureAll();
   pane_.Relayout();
@@ -183,7 +185,7 @@ void TCustomListBox::MeasureAll() {
   for (int i = 0; i < items_->GetCount(); ++i) {
     int h = itemHeight_;
     MeasureItem(i, h);
-    heights_.push_back(std::max(1, h));
+    heights_.push_back(ListItemHeight(h));
   }
 }
 
@@ -191,7 +193,7 @@ void TCustomListBox::ItemInserted(int Index) {
   if (style_ == lbOwnerDrawVariable) {
     int h = itemHeight_;
     MeasureItem(Index, h);
-    heights_.insert(heights_.begin() + Index, std::max(1, h));
+    heights_.insert(heights_.begin() + Index, ListItemHeight(h));
   }
   pane_.ItemInserted(Index);
 }

@@ -33,6 +33,15 @@ enum TOwnerDrawStateMember {
 };
 using TOwnerDrawState = TSet<TOwnerDrawStateMember>;
 
+// ---- the height of a row ----
+// A row of a list or combo box is 1 to 255 pixels high, as the system's
+// boxes allow: a form's huge item height would overflow the sums of the
+// rows and the combo's field height.
+constexpr int kMaxListItemHeight = 255;
+constexpr int ListItemHeight(int Height) {
+  return Height < 1 ? 1 : Height > kMaxListItemHeight ? kMaxListItemHeight : Height;
+}
+
 // Notification codes of list boxes and combo boxes (the high word of a
 // CN_COMMAND's wParam).
 constexpr WORD LBN_SELCHANGE = 1;

@@ -7,6 +7,7 @@
 #include "demo_form.h"
 #include "formaddons_form.h"
 #include "library_units.h"
+#include "lists_form.h"
 #include "settings_form.h"
 #include "startup.h"
 
@@ -23,6 +24,7 @@ int main() {
     Application->CreateForm(CurvesDemoForm);
     Application->CreateForm(ButtonsDemoForm);
     Application->CreateForm(FormAddonsForm);
+    Application->CreateForm(ListsDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);

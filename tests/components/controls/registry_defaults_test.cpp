@@ -41,7 +41,9 @@ const std::set<std::string> kDerived = {"TVyrTeethShape.Teeth.Height", "TVyrTeet
                                         // The drive list's style, row height and chosen row (its text)
                                         // follow the font and the drives.
                                         "TVyrDriveComboBox.Style", "TVyrDriveComboBox.ItemHeight",
-                                        "TVyrDriveComboBox.Text", "TVyrDriveComboBox.Caption"};
+                                        "TVyrDriveComboBox.Text", "TVyrDriveComboBox.Caption",
+                                        // ---- the image boxes: their options decide the style ----
+                                        "TVyrImageListBox.Style", "TVyrImageComboBox.Style"};
 
 // Classes that a form holds only inside another component (menu items in
 // their menu), never as a child of its own.
