@@ -111,6 +111,7 @@ void Initialize() {
   RegisterClasses(
       {TVyrFontComboBox::StaticClass(), TVyrFontSizeComboBox::StaticClass(), TVyrPrinterComboBox::StaticClass()});
   RegisterClasses({TVyrDriveComboBox::StaticClass()});
+  RegisterClasses({TVyrStatusBar::StaticClass(), TVyrStatusCustomPanel::StaticClass(), TVyrInformationLabel::StaticClass()});
 }
 
 void Finalize() {}
