@@ -152,6 +152,9 @@ void TVyrStatusCustomPanel::ReadState(TReader* Reader) {
   for (int i = 0; i < panels->GetCount(); ++i) {
     TVyrStatusPanel* panel = panels->GetItems(i);
     if (panel->barPanelId_ != barPanelId_ || panel->control_ == this) continue;
+    // A control read in the same stream stays: the reader still holds it.
+    // A stream that repeats an identity gives the next field of it.
+    if (panel->control_ && panel->control_->GetComponentState().Contains(csLoading)) continue;
     panel->FreePanelControl();
     panel->control_ = this;
     FreeNotification(bar);

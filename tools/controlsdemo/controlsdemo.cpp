@@ -3,6 +3,7 @@
 #include "application.h"
 #include "buttons_form.h"
 #include "component_units.h"
+#include "containers_form.h"
 #include "curves_form.h"
 #include "demo_form.h"
 #include "library_units.h"
@@ -21,6 +22,7 @@ int main() {
     Application->CreateForm(SettingsDemoForm);
     Application->CreateForm(CurvesDemoForm);
     Application->CreateForm(ButtonsDemoForm);
+    Application->CreateForm(ContainersDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);

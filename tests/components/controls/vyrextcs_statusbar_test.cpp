@@ -207,3 +207,66 @@ TEST_F(StatusBarTest, LabelsOnTheBarAreWiderByItsGap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fields and gaps from a form may hold any 32-bit value; identities may
+// repeat or be the largest there is. The form loads and paints.
+TEST_F(StatusBarTest, HostileFieldsAndGapsLoadAndPaint) {
+  const char* text = R"(object Form1: TForm
+  Width = 320
+  Height = 240
+  object B1: TVyrStatusBar
+    ControlGap = 2147483647
+    OldStyle = False
+    Panels = <
+      item
+        Size = 2147483647
+        BarPanelId = 2147483647
+      end
+      item
+        Size = -2147483648
+        Style = spPanel
+        BarPanelId = -2147483648
+      end
+      item
+        Style = spPanel
+        BarPanelId = 2147483647
+      end>
+    object P1: TVyrStatusCustomPanel
+      BarPanelId = 2147483647
+    end
+    object P2: TVyrStatusCustomPanel
+      BarPanelId = 2147483647
+    end
+    object L1: TVyrLabel
+      Caption = 'Fertig'
+    end
+    object L2: TVyrInformationLabel
+      Info = itBuildNr32
+      InsertColon = 2147483647
+      InsertTabs = 2147483647
+      DividerValue = -2147483648
+      NumberFormat = '0,000.00'
+    end
+  end
+end
+)";
+  TForm* hostile = NewForm();
+  TestSupport::ReadFormText(text, hostile);
+  hostile->Invalidate();
+  app.pump();
+  auto* bar = dynamic_cast_object<TVyrStatusBar>(hostile->FindComponent("B1"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetPanels()->GetCount(), 3);
+  EXPECT_EQ(bar->NextPanelId(), 2147483647);
+  // A repeated identity gives the next field of it.
+  EXPECT_EQ(bar->GetPanels()->GetItems(0)->GetPanelControl(), hostile->FindComponent("P1"));
+  EXPECT_EQ(bar->GetPanels()->GetItems(1)->GetPanelControl(), nullptr);
+  EXPECT_EQ(bar->GetPanels()->GetItems(2)->GetPanelControl(), hostile->FindComponent("P2"));
+  bar->GetPanels()->Add()->SetStyle(TVyrStatusPanelStyle::spPanel);
+  bar->SetGap(-2147483647 - 1);
+  app.pump();
+}
+
+}  // namespace
