@@ -136,6 +136,21 @@ TEST_F(StatusBarTest, TheGripIsDrawnInTheCornerAndSizesAResizableForm) {
   EXPECT_LT(grey, 3) << "no grip while maximised";
 }
 
+TEST_F(StatusBarTest, SwitchingToTheOldStyleWarnsOnlyAtDesignTime) {
+  TBarProbe* bar = NewBar(false);
+  bar->SetOldStyle(true);
+  EXPECT_TRUE(app.boxes().empty());
+  bar->SetOldStyle(false);
+  bar->SetDesigning(true);
+  bar->SetOldStyle(true);
+  const auto boxes = app.boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text,
+            "Switching to OldStyle is not recommended. It's only implemented for being compatible to our old "
+            "VyrStatusBar!");
+  EXPECT_TRUE(bar->GetOldStyle());
+}
+
 TEST_F(StatusBarTest, HostedFieldsKeepTheirIdentityAcrossAFormStream) {
   TBarProbe* bar = NewBar(false);
   for (int i = 0; i < 3; ++i) bar->GetPanels()->Add()->SetStyle(TVyrStatusPanelStyle::spPanel);
