@@ -99,6 +99,7 @@ TEST_F(StatusBarTest, TheGripIsDrawnInTheCornerAndSizesAResizableForm) {
   for (int x = R - 10; x < R - 3; ++x) shadow += Shown(bar, x, B - 7) == Rgb(clBtnShadow);
   EXPECT_EQ(shadow, 2);
   EXPECT_EQ(Shown(bar, R - 7, B - 7), Rgb(clBtnShadow));
+  EXPECT_EQ(Shown(bar, R - 2, B - 12), Rgb(clBtnShadow)) << "the line's start";
 
   auto hit = [&](int X, int Y) {
     const TPoint p = bar->ClientToScreen(TPoint(X, Y));
