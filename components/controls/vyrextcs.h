@@ -6,6 +6,7 @@
 // the library's combo box: the colour list.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "dialogs_color.h"
@@ -14,6 +15,7 @@
 #include "palette.h"
 #include "sets.h"
 #include "stdctrls_listbox.h"
+#include "tcollection.h"
 #include "tstrings.h"
 #include "unitstartup.h"
 #include "vyrcctrl_imagelink.h"
@@ -21,6 +23,7 @@
 #include "vyrctrl.h"
 #include "vyrgraph.h"
 #include "vyrstdcs.h"
+#include "vyrsysin.h"
 
 namespace Vyrextcs {
 
@@ -204,6 +207,249 @@ void VyrFillThroughMask(TCanvas* Canvas, const TRect& Inner, TBitmap* Mask, Vyrg
                         TColor Ground, TColor FontColor);
 
 // Registers the unit's published classes with the form streams.
+// ---- the status bar ----
+
+enum class TVyrStatusPanelStyle { spText, spOwnerDraw, spPanel };
+using TVyrOwnerDrawPanel = TClosure<void(TObject* Sender, int Nr, const TRect& aRect, TCanvas* Canvas)>;
+using TVyrOnPanelClick = TClosure<void(TObject* Sender, int Nr)>;
+
+class TVyrStatusBar;
+class TVyrStatusCustomPanel;
+
+// One field of the bar: a text, a field its owner draws, or a field that
+// hosts a panel control. Its identity ties a hosted control to it across
+// a form stream.
+class TVyrStatusPanel : public TCollectionItem {
+  MORVANT_PUBLISHED(TVyrStatusPanel, TCollectionItem)
+ public:
+  explicit TVyrStatusPanel(TCollection* Collection);
+  // Frees the hosted control.
+  ~TVyrStatusPanel() override;
+  void Assign(TPersistent* Source) override;
+
+  TVyrAlignment GetAlignment() const { return alignment_; }
+  void SetAlignment(TVyrAlignment Value);
+  Vyrgraph::TVyrBevel* GetBevel() const { return bevel_.get(); }
+  void SetBevel(Vyrgraph::TVyrBevel* Value);
+  TFont* GetFont() const { return font_.get(); }
+  void SetFont(TFont* Value);
+  Vyrgraph::TVyr3DCaption* GetFont3D() const { return font3D_.get(); }
+  void SetFont3D(Vyrgraph::TVyr3DCaption* Value);
+  TVyrStatusPanelStyle GetStyle() const { return style_; }
+  // spPanel makes the hosted control (not while the bar loads), leaving it
+  // frees the control.
+  void SetStyle(TVyrStatusPanelStyle Value);
+  AnsiString GetText() const { return text_; }
+  void SetText(const AnsiString& Value);
+  // 0 the size, 1 the leading gap.
+  int GetInteger(int Index) const { return Index == 0 ? size_ : gap_; }
+  void SetInteger(int Index, int Value);
+  int GetSize() const { return size_; }
+  void SetSize(int Value) { SetInteger(0, Value); }
+  int GetGap() const { return gap_; }
+
+  int GetBarPanelId() const { return barPanelId_; }
+  TVyrStatusCustomPanel* GetPanelControl() const { return control_; }
+  TVyrStatusBar* GetBar() const;
+
+ protected:
+  void DefineProperties(TFiler* Filer) override;
+
+ private:
+  friend class TVyrStatusBar;
+  friend class TVyrStatusCustomPanel;
+  void BevelChanged(TObject* Sender);
+  void CreatePanelControl();
+  void FreePanelControl();
+
+  TVyrAlignment alignment_ = TVyrAlignment::agTopLeft;
+  std::unique_ptr<Vyrgraph::TVyrBevel> bevel_;
+  TVyrStatusPanelStyle style_ = TVyrStatusPanelStyle::spText;
+  AnsiString text_;
+  int barPanelId_ = 0;
+  int gap_ = 3;
+  int size_ = 50;
+  std::unique_ptr<TFont> font_;
+  std::unique_ptr<Vyrgraph::TVyr3DCaption> font3D_;
+  TVyrStatusCustomPanel* control_ = nullptr;
+};
+
+class TVyrStatusPanels : public TCollection {
+  MORVANT_CLASS(TVyrStatusPanels, TCollection)
+ public:
+  explicit TVyrStatusPanels(TVyrStatusBar* StatusBar);
+  TVyrStatusPanel* Add() { return static_cast<TVyrStatusPanel*>(TCollection::Add()); }
+  TVyrStatusPanel* GetItems(int Index) const { return static_cast<TVyrStatusPanel*>(TCollection::GetItems(Index)); }
+  TVyrStatusBar* GetBar() const { return statusBar_; }
+
+ protected:
+  // nil repaints the bar, an item its field.
+  void Update(TCollectionItem* Item) override;
+
+ private:
+  TVyrStatusBar* statusBar_;
+};
+
+// The control an spPanel field shows; its identity names the field of its
+// bar it belongs to.
+class TVyrStatusCustomPanel : public Vyrctrl::TVyrCustomPanel {
+  MORVANT_COMPONENT(TVyrStatusCustomPanel, Vyrctrl::TVyrCustomPanel)
+ public:
+  explicit TVyrStatusCustomPanel(TComponent* AOwner);
+  int GetBarPanelId() const { return barPanelId_; }
+  void SetBarPanelId(int Value) { barPanelId_ = Value; }
+
+ protected:
+  void DefineProperties(TFiler* Filer) override;
+  // Takes the field of its bar with the same identity.
+  void ReadState(TReader* Reader) override;
+
+ private:
+  int barPanelId_ = 0;
+};
+
+// A bevelled bar at the bottom of its form: a row of fields, one simple
+// text, or (OldStyle) a plain strip for labels; the size grip in the
+// corner sizes the form.
+class TVyrStatusBar : public Vyrctrl::TVyrCustomStatusBar {
+  MORVANT_COMPONENT(TVyrStatusBar, Vyrctrl::TVyrCustomStatusBar)
+ public:
+  explicit TVyrStatusBar(TComponent* AOwner);
+  ~TVyrStatusBar() override;
+  void BeforeDestruction() override;
+
+  TVyrAlignment GetAlignment() const { return alignment_; }
+  void SetAlignment(TVyrAlignment Value);
+  AnsiString GetSimpleText() const { return simpleText_; }
+  void SetSimpleText(const AnsiString& Value);
+  // 0 SimplePanel, 1 SizeGrip, 2 OldStyle, 3 AutoSizeLastPanel.
+  bool GetBoolean(int Index) const;
+  void SetBoolean(int Index, bool Value);
+  bool GetSimplePanel() const { return simplePanel_; }
+  void SetSimplePanel(bool Value) { SetBoolean(0, Value); }
+  bool GetSizeGrip() const { return sizeGrip_; }
+  void SetSizeGrip(bool Value) { SetBoolean(1, Value); }
+  bool GetOldStyle() const { return oldStyle_; }
+  void SetOldStyle(bool Value) { SetBoolean(2, Value); }
+  bool GetAutoSizeLastPanel() const { return autoSizeLastPanel_; }
+  void SetAutoSizeLastPanel(bool Value) { SetBoolean(3, Value); }
+  Vyrgraph::TVyr3DCaption* GetFont3D() const { return font3D_.get(); }
+  void SetFont3D(Vyrgraph::TVyr3DCaption* Value);
+  TVyrStatusPanels* GetPanels() const { return panels_.get(); }
+  void SetPanels(TVyrStatusPanels* Value);
+  // The gap the labels add, bounded (see ControlGap for the stored one).
+  int GetControlGap() override;
+  int GetGap() const { return controlGap_; }
+  // The labels on the bar measure themselves again.
+  void SetGap(int Value);
+
+  // Repaints field Index (the last one: the whole bar).
+  void UpdatePanel(int Index);
+  // The field rectangle of panel Index in Area, as Paint lays it out.
+  TRect PanelRect(int Index, const TRect& Area) const;
+  // The area inside the bar's bevel the fields share.
+  TRect PanelArea() const;
+  // The panel under client point X, Y; -1 for none (a gap, past the last,
+  // SimplePanel, OldStyle).
+  int PanelAt(int X, int Y) const;
+  // Where the grip shows (client coordinates); empty when none is drawn.
+  TRect GripRect() const;
+  // One more than the highest identity among the panels.
+  int NextPanelId() const;
+
+  TVyrOwnerDrawPanel OnOwnerDrawPanel;
+  TVyrOnPanelClick OnPanelClick;
+
+ protected:
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void AlignControls(TControl* AControl, TRect& Rect) override;
+  void CreateParams(TCreateParams& Params) override;
+  void Paint() override;
+  void WndProc(TMessage& Message) override;
+
+ private:
+  void PaintPanel(int Index, const TRect& Field, bool FillText);
+  void DrawSizeGrip(const TRect& Client);
+  bool OwnerZoomed() const;
+
+  TVyrAlignment alignment_ = TVyrAlignment::agTopLeft;
+  AnsiString simpleText_;
+  bool autoSizeLastPanel_ = true;
+  bool oldStyle_ = true;
+  bool simplePanel_ = false;
+  bool sizeGrip_ = true;
+  std::unique_ptr<Vyrgraph::TVyr3DCaption> font3D_;
+  std::unique_ptr<TVyrStatusPanels> panels_;
+  int controlGap_ = 3;
+  TRect area_;
+};
+
+// Digits under a mask of '0' places and literal characters, filled from
+// the right: ("1234567", "0.000") gives "1234.567", ("5", "000") "005".
+AnsiString ApplyNumberMask(const AnsiString& Digits, const AnsiString& Mask);
+
+// One item of system information behind a caption; the lock keys and the
+// clock refresh themselves from a pool timer.
+class TVyrInformationLabel : public Vyrstdcs::TVyrBaseLabel {
+  MORVANT_COMPONENT(TVyrInformationLabel, Vyrstdcs::TVyrBaseLabel)
+ public:
+  // EOutOfResources when the pool has no timer left.
+  explicit TVyrInformationLabel(TComponent* AOwner);
+  ~TVyrInformationLabel() override;
+
+  Vyrsysin::TVyrInfoType GetInfo() const { return info_; }
+  void SetInfo(Vyrsysin::TVyrInfoType Value);
+  int GetInsertColon() const { return insertColon_; }
+  void SetDB(int Value);
+  int GetInsertTabs() const { return insertTabs_; }
+  void SetTabs(int Value);
+  int GetDividerValue() const { return dividerValue_; }
+  void SetDevide(int Value);
+  bool GetUseStandardCaption() const { return useStandardCaption_; }
+  void SetStandartCaption(bool Value);
+  AnsiString GetDateTimeFormat() const { return dateTimeFormat_; }
+  void SetDateTimeFormat(const AnsiString& Value);
+  AnsiString GetNumberFormat() const { return numberFormat_; }
+  void SetNumberFormat(const AnsiString& Value);
+  Vyrgraph::TVyrBevel* GetBevel() const { return bevel_.get(); }
+  void SetBevel(Vyrgraph::TVyrBevel* Value);
+  Vyrgraph::TVyr3DCaption* GetFont3D() const { return font3D_.get(); }
+  void SetFont3D(Vyrgraph::TVyr3DCaption* Value);
+  Word GetTimerIdent() const { return timer_; }
+
+  // The caption and the item's value in Text; false when a timer refresh
+  // finds the value unchanged.
+  bool ReturnCaption(AnsiString& Text);
+  AnsiString GetLabelText() const override;
+  void GetChange(TObject* Sender) override;
+  void CorrectBounds() override;
+
+ protected:
+  void Paint() override;
+
+ private:
+  // Text's caption part (steps before the value), and the item's value.
+  AnsiString CaptionPart() const;
+  AnsiString ValueText() const;
+  bool Numeric() const;
+  void TimerTick(TObject* Sender);
+  void Changed();
+
+  Vyrsysin::TVyrInfoType info_ = Vyrsysin::TVyrInfoType::itUser;
+  std::unique_ptr<Vyrgraph::TVyr3DCaption> font3D_;
+  int dividerValue_ = 0;
+  AnsiString dateTimeFormat_;
+  AnsiString numberFormat_;
+  AnsiString lastValue_;
+  bool refresh_ = false;
+  bool useStandardCaption_ = true;
+  std::unique_ptr<Vyrgraph::TVyrBevel> bevel_;
+  std::int8_t insertColon_ = -1;
+  std::int8_t insertTabs_ = 1;
+  Word timer_ = 0;
+};
+
 // ---- the colour list ----
 
 enum class TVyrColorCBOption { coDefaultColors, coSystemColors, coCustomColors, coAllowAnyColor, coAllowDialog };

@@ -112,6 +112,7 @@ void Initialize() {
       {TVyrFontComboBox::StaticClass(), TVyrFontSizeComboBox::StaticClass(), TVyrPrinterComboBox::StaticClass()});
   RegisterClasses({TVyrDriveComboBox::StaticClass()});
   RegisterClasses({TVyrImageListBox::StaticClass(), TVyrImageComboBox::StaticClass()});
+  RegisterClasses({TVyrStatusBar::StaticClass(), TVyrStatusCustomPanel::StaticClass(), TVyrInformationLabel::StaticClass()});
 }
 
 void Finalize() {}

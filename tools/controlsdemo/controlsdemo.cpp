@@ -3,6 +3,7 @@
 #include "application.h"
 #include "buttons_form.h"
 #include "component_units.h"
+#include "containers_form.h"
 #include "curves_form.h"
 #include "demo_form.h"
 #include "formaddons_form.h"
@@ -25,6 +26,7 @@ int main() {
     Application->CreateForm(ButtonsDemoForm);
     Application->CreateForm(FormAddonsForm);
     Application->CreateForm(ListsDemoForm);
+    Application->CreateForm(ContainersDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);
