@@ -111,6 +111,7 @@ void Initialize() {
   RegisterClasses(
       {TVyrFontComboBox::StaticClass(), TVyrFontSizeComboBox::StaticClass(), TVyrPrinterComboBox::StaticClass()});
   RegisterClasses({TVyrDriveComboBox::StaticClass()});
+  RegisterClasses({TVyrAssist::StaticClass(), TVyrAssistPage::StaticClass()});
 }
 
 void Finalize() {}

@@ -7,6 +7,7 @@
 #include "demo_form.h"
 #include "library_units.h"
 #include "settings_form.h"
+#include "wizard_form.h"
 #include "startup.h"
 
 int main() {
@@ -21,6 +22,7 @@ int main() {
     Application->CreateForm(SettingsDemoForm);
     Application->CreateForm(CurvesDemoForm);
     Application->CreateForm(ButtonsDemoForm);
+    Application->CreateForm(WizardDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);
