@@ -340,6 +340,10 @@ void TVyrAssist::Loaded() {
   SetButtons(buttons_);
   if (!Designing()) {
     FirstPage();
+    // A page written while it was shown comes back visible: only the
+    // active one may show.
+    for (TVyrAssistPage* page : pages_)
+      if (page != activePage_) page->SetVisible(false);
     SetMoveBtnState();
   }
 }

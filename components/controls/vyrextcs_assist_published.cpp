@@ -3,8 +3,21 @@
 
 namespace Vyrextcs {
 
+namespace {
+
+template <class C>
+void PublishClientAlign(TPublisher<C>& P) {
+  P.Enum("Align", &TControl::GetAlign, &TControl::SetAlign, {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"},
+         alClient);
+}
+
+}  // namespace
+
 void TVyrAssistPage::Publish(TPublisher<TVyrAssistPage>& P) {
   using G = TVyrAssistPage;
+  PublishClientAlign(P);
+  // A page waits hidden until the wizard shows it.
+  P.Bool("Visible", &TControl::GetVisible, &TControl::SetVisible, false);
   P.Bool("Included", &G::GetIncluded, &G::SetInclude, true);
   // The order of the pages in the form text is their order in the wizard.
   P.Integer("PageIndex", &G::GetPageIndex, &G::SetPageIndex).Stored(false);
@@ -15,6 +28,7 @@ void TVyrAssistPage::Publish(TPublisher<TVyrAssistPage>& P) {
 
 void TVyrAssist::Publish(TPublisher<TVyrAssist>& P) {
   using A = TVyrAssist;
+  PublishClientAlign(P);
   P.Set("Buttons", &A::GetButtons, &A::SetButtons, {"abCustom", "abHelp", "abCancel"}, 4);
   P.Bool("ShowLine", &A::GetShowLine, [](A* a, bool v) { a->SetBoolean(1, v); }, true);
   P.Strings("CustomStrings", &A::GetCustomStrings);
