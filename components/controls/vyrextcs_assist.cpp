@@ -378,11 +378,9 @@ void TVyrAssist::CreateParams(TCreateParams& Params) {
 }
 
 void TVyrAssist::Paint() {
-  TCanvas* canvas = GetCanvas();
-  canvas->GetBrush()->SetStyle(bsSolid);
-  canvas->GetBrush()->SetColor(GetColor());
-  canvas->FillRect(GetClientRect());
+  // The background is the erase's, in Color.
   if (!showLine_) return;
+  TCanvas* canvas = GetCanvas();
   RECT line{pageArea_.left + 4, pageArea_.bottom + 1, pageArea_.right - 4, pageArea_.bottom + 3};
   DrawEdge(canvas->GetHandle(), &line, EDGE_ETCHED, BF_TOP);
 }

@@ -72,9 +72,9 @@ void TWizardDemoForm::OpenClick(TObject*) {
   Report("Lauf " + IntToStr(++runs_) + ": " + ResultName(result) + ", Name '" + name->GetText() + "'");
 }
 
-void TWizardDemoForm::FormKeyDown(TObject*, Word& Key, TShiftState) {
+void TWizardDemoForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
   // A letter that reaches the form after the wizard closed is shown.
-  if (Key >= 'A' && Key <= 'Z') {
+  if (Key >= 'A' && Key <= 'Z' && !Shift.Contains(ssAlt)) {
     const std::string letter(1, static_cast<char>(Key));
     Report(ReportLabel->GetCaption() + " / Taste " + letter.c_str());
   }

@@ -1,8 +1,11 @@
 // The wizard's layout: the page area, the button row from the right, the
 // etched line, and the captions it takes from the library or its own list.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "fill.h"
+#include "paint.h"
 #include "recording_dc.h"
 #include "vyrextcs_assist_fixture.h"
 
@@ -99,6 +102,32 @@ TEST_F(AssistLayoutTest, CaptionsComeFromTheLibraryUnlessACustomLineGivesOne) {
   EXPECT_EQ(Caption(B::btnCustom), "Eigen");
   EXPECT_EQ(Caption(B::btnPrev), "< &Back") << "an empty line keeps the library's text";
   EXPECT_EQ(wizard->GetButtonCaption(TVyrInternalButtonStrings::asClose), "&Close");
+}
+
+}  // namespace
+
+namespace {
+
+// What the window of Control shows now, row by row.
+std::vector<COLORREF> Pixels(TWinControl* Control) {
+  HDC dc = GetDC(Control->GetHandle());
+  std::vector<COLORREF> out;
+  for (int y = 0; y < Control->GetHeight(); ++y)
+    for (int x = 0; x < Control->GetWidth(); ++x) out.push_back(GetPixel(dc, x, y));
+  ReleaseDC(Control->GetHandle(), dc);
+  return out;
+}
+
+// The form's caption telling the page, as the demo does: the form's
+// repaint must not cover the buttons, which are its grandchildren.
+TEST_F(AssistLayoutTest, TurningAPageLeavesTheButtonsItDoesNotChangeOnTheScreen) {
+  app.pump();
+  const std::vector<COLORREF> cancel = Pixels(Button(B::btnCancel));
+  ASSERT_GT(std::count(cancel.begin(), cancel.end(), COLORREF(0)), 20) << "its caption shows";
+  wizard->OnChange = [this](TObject*) { form->SetCaption("Seite 2"); };
+  Click(B::btnNext);
+  app.pump();
+  EXPECT_EQ(Pixels(Button(B::btnCancel)), cancel);
 }
 
 }  // namespace
