@@ -6,8 +6,10 @@
 // the library's combo box: the colour list.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "dialogs_color.h"
 #include "fontenum.h"
@@ -18,6 +20,7 @@
 #include "tcollection.h"
 #include "tstrings.h"
 #include "unitstartup.h"
+#include "vyrbtn.h"
 #include "vyrcctrl_imagelink.h"
 #include "vyrcombo.h"
 #include "vyrctrl.h"
@@ -923,6 +926,155 @@ class TVyrDriveComboBox : public Vyrcombo::TVyrCustomComboBox {
   char FDrive = 0;
   std::unique_ptr<TBitmap> FCDROMBitmap;
   std::unique_ptr<TBitmap> FRAMBitmap;
+};
+
+// ---- the wizard ----
+
+// Sender, and whether what it is asked about is to be stopped.
+using TVyrStandardEvent = TClosure<void(TObject* Sender, bool& Cancel)>;
+
+enum class TVyrAssistButton { abCustom, abHelp, abCancel };
+using TVyrAssistButtons = TSet<TVyrAssistButton>;
+// The wizard's five buttons, from left to right.
+enum class TVyrInternalButtons { btnCustom, btnhelp, btnPrev, btnNext, btnCancel };
+// The captions a button can show; a button's Tag holds the one it shows.
+enum class TVyrInternalButtonStrings { asCustom, asHelp, asPrev, asNext, asCancel, asFinish, asClose };
+
+class TVyrAssist;
+class TVyrAssistPage;
+using TVyrAssistPageChangeEvent = TClosure<void(TObject* Sender, TVyrAssistPage* NewPage, bool& Cancel)>;
+
+// One page of a wizard: a client-aligned container shown while it is the
+// wizard's active page. A page left out of the sequence (Included false)
+// is skipped by the buttons.
+class TVyrAssistPage : public Vyrcctrl::TVyrCustomControl {
+  MORVANT_COMPONENT(TVyrAssistPage, Vyrcctrl::TVyrCustomControl)
+ public:
+  explicit TVyrAssistPage(TComponent* AOwner);
+  ~TVyrAssistPage() override;
+
+  TVyrAssist* GetAssistControl() const { return assist_; }
+  // Leaves the old wizard and joins the end of the new one (nullptr: none).
+  void SetAssistControl(TVyrAssist* Value);
+  bool GetIncluded() const { return included_; }
+  void SetInclude(bool Value);
+  // The position in the wizard's page list; -1 without a wizard.
+  int GetPageIndex() const;
+  void SetPageIndex(int Value);
+  // Complete unless OnCompleted cancels.
+  bool CheckCompleted();
+
+  TVyrStandardEvent OnCompleted;
+  TNotifyEvent OnBeforeShowPage;
+  TNotifyEvent OnAfterShowPage;
+
+ protected:
+  void ReadState(TReader* Reader) override;
+  void CreateParams(TCreateParams& Params) override;
+  void Paint() override;
+
+ private:
+  friend class TVyrAssist;
+  TVyrAssist* assist_ = nullptr;
+  bool included_ = true;
+};
+
+// A wizard: its pages, one shown at a time, over an etched line and a row
+// of buttons (custom, help, back, next or finish, cancel or close).
+class TVyrAssist : public TCustomControl {
+  MORVANT_COMPONENT(TVyrAssist, TCustomControl)
+ public:
+  explicit TVyrAssist(TComponent* AOwner);
+  ~TVyrAssist() override;
+
+  TVyrAssistPage* GetActivePage() const { return activePage_; }
+  // Shows Page (one of the list) after OnChanging allowed it; nullptr
+  // leaves the active page and shows none.
+  void SetActivePage(TVyrAssistPage* Page);
+  void NextPage();
+  void PrevPage();
+  void FirstPage();
+  void LastPage();
+  void InsertPage(TVyrAssistPage* Page);
+  void RemovePage(TVyrAssistPage* Page);
+  void MovePage(int FromIndex, int ToIndex);
+  // The page after (GoForward) or before Page, only among included pages
+  // when IncludedOnly; nullptr when there is none or Page is not listed.
+  TVyrAssistPage* FindNextPage(TVyrAssistPage* Page, bool GoForward, bool IncludedOnly) const;
+  TVyrAssistPage* GetPages(int Index) const;
+  int GetCount() const { return static_cast<int>(pages_.size()); }
+  int IndexOfPage(const TVyrAssistPage* Page) const;
+
+  Vyrbtn::TVyrButton* GetButton(TVyrInternalButtons Which) const;
+  // The button states from the active page.
+  void VerifyNext() { SetMoveBtnState(); }
+  void SetMoveBtnState();
+  TVyrAssistButtons GetButtons() const { return buttons_; }
+  void SetButtons(TVyrAssistButtons Value);
+  bool GetFinished() const { return finished_; }
+  bool GetShowLine() const { return showLine_; }
+  // Index 0: the finished flag, 1: ShowLine.
+  void SetBoolean(int Index, bool Value);
+  int GetBtnGap() const { return btnGap_; }
+  int GetBtnHeight() const { return btnHeight_; }
+  int GetBtnMargin() const { return btnMargin_; }
+  int GetBtnWidth() const { return btnWidth_; }
+  // Index 0: BtnGap, 1: BtnHeight, 2: BtnMargin, 3: BtnWidth.
+  void SetInteger(int Index, int Value);
+  TStrings* GetCustomStrings() const { return customStrings_.get(); }
+  void SetCustomStrings(TStrings* Value);
+  // Line Index of CustomStrings when there is one and it is not empty,
+  // else the library's text (none for asCustom).
+  AnsiString GetButtonCaption(TVyrInternalButtonStrings Index) const;
+  void SetButtonCaption(Vyrbtn::TVyrButton* Button, TVyrInternalButtonStrings Index);
+  // Every button's caption again from its Tag.
+  void AssignBtnCaptions();
+  void AssignBtnProperties();
+  // The pages' area, as the last alignment laid it out.
+  TRect GetPageArea() const { return pageArea_; }
+
+  TNotifyEvent OnCancelClick;
+  TNotifyEvent OnChange;
+  TNotifyEvent OnCustomClick;
+  TVyrStandardEvent OnCompleted;
+  TVyrAssistPageChangeEvent OnChanging;
+
+ protected:
+  void Loaded() override;
+  void AlignControls(TControl* AControl, TRect& Rect) override;
+  void CreateParams(TCreateParams& Params) override;
+  void Paint() override;
+  void GetChildren(TGetChildProc Proc, TComponent* Root) override;
+  TComponent* GetChildOwner() override;
+  void CMEnabledChanged(TMessage& Message) override;
+
+ private:
+  friend class TVyrAssistPage;
+  void OnBtnsClick(TObject* Sender);
+  void NextClicked();
+  void ShowHelp();
+  // The finished flag's look: back, next and cancel as a finished wizard
+  // (or a running one) shows them.
+  void ApplyFinished();
+  // A page leaving the sequence or the wizard: another is shown in its
+  // place, or none.
+  void ReplaceActive(TVyrAssistPage* Page, bool IncludedOnly);
+  void Unlink(TVyrAssistPage* Page);
+  bool Loading() const { return GetComponentState().Contains(csLoading); }
+  bool Designing() const { return GetComponentState().Contains(csDesigning); }
+
+  TVyrAssistPage* activePage_ = nullptr;
+  TVyrAssistButtons buttons_{TVyrAssistButton::abCancel};
+  std::array<Vyrbtn::TVyrButton*, 5> btns_{};
+  bool finished_ = false;
+  bool showLine_ = true;
+  std::unique_ptr<TStringList> customStrings_;
+  int btnWidth_ = 75;
+  int btnGap_ = 8;
+  int btnMargin_ = 12;
+  int btnHeight_ = 25;
+  std::vector<TVyrAssistPage*> pages_;
+  TRect pageArea_;
 };
 
 }  // namespace Vyrextcs

@@ -113,6 +113,7 @@ void Initialize() {
   RegisterClasses({TVyrDriveComboBox::StaticClass()});
   RegisterClasses({TVyrImageListBox::StaticClass(), TVyrImageComboBox::StaticClass()});
   RegisterClasses({TVyrStatusBar::StaticClass(), TVyrStatusCustomPanel::StaticClass(), TVyrInformationLabel::StaticClass()});
+  RegisterClasses({TVyrAssist::StaticClass(), TVyrAssistPage::StaticClass()});
 }
 
 void Finalize() {}

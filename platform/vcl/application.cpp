@@ -83,7 +83,11 @@ void TApplication::UnhookMainWindow(const TWindowHook& Hook) {
   if (it != hooks_.end()) hooks_.erase(it);
 }
 
-bool TApplication::HelpContext(THelpContext) { return false; }
+bool TApplication::HelpContext(THelpContext Context) {
+  if (!OnHelp) return false;
+  bool callHelp = true;
+  return OnHelp(HELP_CONTEXT, static_cast<LPARAM>(Context), callHelp);
+}
 
 bool TApplication::ExecuteAction(TBasicAction* Action) {
   bool handled = false;

@@ -37,6 +37,13 @@ using TExceptionEvent = TClosure<void(TObject* Sender, Exception* E)>;
 // swallows it.
 using TWindowHook = TClosure<bool(TMessage& Message)>;
 using THelpContext = int;
+// ---- help ----
+// The help command for a context number (Data holds the number).
+constexpr WORD HELP_CONTEXT = 0x0001;
+// Asked for every help request: its answer is the request's; CallHelp is
+// handed in true and would ask a help system after it, which this
+// platform does not have.
+using THelpEvent = TClosure<bool(WORD Command, LPARAM Data, bool& CallHelp)>;
 
 class THintWindow;
 
@@ -87,8 +94,10 @@ class TApplication : public TComponent {
   void HookMainWindow(const TWindowHook& Hook);
   void UnhookMainWindow(const TWindowHook& Hook);
 
-  // There is no help system: nothing opens, and the answer is false.
+  // There is no help system: OnHelp is asked with HELP_CONTEXT and
+  // Context, and its answer is the result; without it false.
   bool HelpContext(THelpContext Context);
+  THelpEvent OnHelp;
 
   // Every action asks these after its list and before its own handler;
   // true when OnActionExecute / OnActionUpdate handled it.

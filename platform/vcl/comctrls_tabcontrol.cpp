@@ -35,6 +35,18 @@ void TCustomTabControl::Publish(TPublisher<TCustomTabControl>& P) {
   P.Integer("TabIndex", &TCustomTabControl::GetTabIndex, &TCustomTabControl::SetTabIndex, -1);
   P.Event("OnChanging", &TCustomTabControl::OnChanging);
   P.Event("OnChange", &TCustomTabControl::OnChange);
+  // ---- the stored tab properties ----
+  using T = TCustomTabControl;
+  P.Integer("TabHeight", &T::GetTabHeight, &T::SetTabHeight, 0);
+  P.Integer("TabWidth", &T::GetTabWidth, &T::SetTabWidth, 0);
+  P.Bool("HotTrack", &T::GetHotTrack, &T::SetHotTrack, false);
+  P.Bool("MultiLine", &T::GetMultiLine, &T::SetMultiLine, false);
+  P.Bool("ScrollOpposite", &T::GetScrollOpposite, &T::SetScrollOpposite, false);
+  P.Enum("TabPosition", &T::GetTabPosition, &T::SetTabPosition, {"tpTop", "tpBottom", "tpLeft", "tpRight"}, tpTop);
+  P.Enum("Style", &T::GetStyle, &T::SetStyle, {"tsTabs", "tsButtons", "tsFlatButtons"}, tsTabs);
+  P.Component("Images", &T::GetImages, &T::SetImages);
+  P.Event("OnDrawTab", &T::OnDrawTab);
+  P.Event("OnGetImageIndex", &T::OnGetImageIndex);
 }
 
 TCustomTabControl::TCustomTabControl(TComponent* AOwner) : TCustomControl(AOwner), tabs_(new TStringList) {
@@ -46,6 +58,7 @@ TCustomTabControl::TCustomTabControl(TComponent* AOwner) : TCustomControl(AOwner
 }
 
 TCustomTabControl::~TCustomTabControl() {
+  SetImages(nullptr);
   tabs_->OnChange = nullptr;
   delete tabs_;
 }
@@ -93,15 +106,51 @@ void TCustomTabControl::SelectNeighbour(bool GoForward) {
 
 // ---- geometry ----
 
-int TCustomTabControl::TabHeight() const { return static_cast<int>(TextSize(GetFont(), "Ag").cy) + 6; }
+int TCustomTabControl::TabRowHeight() const {
+  if (tabHeight_ > 0) return tabHeight_;
+  return static_cast<int>(TextSize(GetFont(), "Ag").cy) + 6;
+}
+
+// A form may carry any number: the tabs stay within what a screen holds.
+constexpr int kMaxTabMeasure = 10000;
+
+void TCustomTabControl::SetTabHeight(int Value) {
+  Value = std::clamp(Value, 0, kMaxTabMeasure);
+  if (tabHeight_ == Value) return;
+  tabHeight_ = Value;
+  layoutValid_ = false;
+  Realign();
+  Invalidate();
+}
+
+void TCustomTabControl::SetTabWidth(int Value) {
+  Value = std::clamp(Value, 0, kMaxTabMeasure);
+  if (tabWidth_ == Value) return;
+  tabWidth_ = Value;
+  layoutValid_ = false;
+  Invalidate();
+}
+
+void TCustomTabControl::SetImages(TComponent* Value) {
+  if (images_ == Value) return;
+  if (images_) images_->RemoveFreeNotification(this);
+  images_ = Value;
+  if (Value) Value->FreeNotification(this);
+}
+
+void TCustomTabControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomControl::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == images_) images_ = nullptr;
+}
 
 void TCustomTabControl::Layout() const {
   if (layoutValid_) return;
-  const int height = TabHeight();
+  const int height = TabRowHeight();
   tabRects_.clear();
   int x = kRaise;
   for (int i = 0; i < tabs_->GetCount(); ++i) {
-    const int width = static_cast<int>(TextSize(GetFont(), tabs_->GetStrings(i)).cx) + 2 * kTextPadding;
+    const int width = tabWidth_ > 0 ? tabWidth_
+                                    : static_cast<int>(TextSize(GetFont(), tabs_->GetStrings(i)).cx) + 2 * kTextPadding;
     tabRects_.push_back(TRect(x, kRaise, x + width, kRaise + height));
     x += width;
   }
@@ -130,7 +179,7 @@ int TCustomTabControl::IndexOfTabAt(int X, int Y) const {
 
 TRect TCustomTabControl::DisplayRect() const {
   const TRect c = GetClientRect();
-  const int top = kRaise + TabHeight();
+  const int top = kRaise + TabRowHeight();
   return TRect(c.left + kPageInset, top + kPageInset, std::max(c.left + kPageInset, c.right - kPageInset),
                std::max(top + kPageInset, c.bottom - kPageInset));
 }
@@ -147,7 +196,7 @@ void TCustomTabControl::Paint() {
   canvas->FillRect(c);
 
   // The page: a raised frame below the tabs.
-  const int pageTop = kRaise + TabHeight();
+  const int pageTop = kRaise + TabRowHeight();
   TRect page(c.left, pageTop, c.right, c.bottom);
   Frame3D(canvas, page, clBtnHighlight, cl3DDkShadow, 1);
   Frame3D(canvas, page, GetColor(), clBtnShadow, 1);

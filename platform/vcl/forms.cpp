@@ -144,8 +144,10 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
   TWinControl::CreateParams(Params);
   if (parent_) return;  // a form hosted as a child keeps the child style
   Params.Style &= ~(WS_CHILD | WS_VISIBLE | WS_TABSTOP);
-  Params.Style |= WS_CLIPCHILDREN;
   FrameStyle(Params.Style, Params.ExStyle);
+  // After the frame, which sets the style anew: without it the form's
+  // paint covers the children of its children, which nobody repaints.
+  Params.Style |= WS_CLIPCHILDREN;
   Params.WndParent = nullptr;
 }
 

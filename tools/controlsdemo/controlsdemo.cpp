@@ -11,6 +11,7 @@
 #include "lists_form.h"
 #include "settings_form.h"
 #include "startup.h"
+#include "wizard_form.h"
 
 int main() {
   if (const int failed = Backend::InstallHostForProgram()) return failed;
@@ -27,6 +28,7 @@ int main() {
     Application->CreateForm(FormAddonsForm);
     Application->CreateForm(ListsDemoForm);
     Application->CreateForm(ContainersDemoForm);
+    Application->CreateForm(WizardDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);
