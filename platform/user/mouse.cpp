@@ -138,7 +138,7 @@ void FollowHostStacking(const Backend::Event& e) {
   if (Mouse().Capture || !e.Window) return;
   WindowRecord* shown = FindByHost(e.Window);
   if (!shown || !shown->IsTopLevel()) return;
-  WindowRecord* under = Find(WindowFromPoint(POINT{e.X, e.Y}));
+  WindowRecord* under = Find(WindowFromPoint(TPoint(e.X, e.Y)));
   if (under && TopLevelOf(*under) == shown) return;
   SetWindowPos(shown->Handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -27,25 +27,25 @@ class HostStacking : public UserTest {
 TEST_F(HostStacking, ThePointerReachesTheWindowTheDesktopShowsOnTop) {
   HWND lower = MakeTopLevel(WS_POPUP | WS_VISIBLE, TRect(0, 0, 200, 200));
   HWND upper = MakeTopLevel(WS_POPUP | WS_VISIBLE, TRect(100, 100, 300, 300));
-  ASSERT_EQ(WindowFromPoint(POINT{150, 150}), upper);
+  ASSERT_EQ(WindowFromPoint(TPoint(150, 150)), upper);
 
   // A report without a window (the headless host's) changes nothing.
   Post(Backend::EventKind::MouseMove, nullptr, 150, 150);
-  EXPECT_EQ(WindowFromPoint(POINT{150, 150}), upper);
+  EXPECT_EQ(WindowFromPoint(TPoint(150, 150)), upper);
   // The host agrees: nothing to follow.
   Post(Backend::EventKind::MouseMove, upper, 150, 150);
-  EXPECT_EQ(WindowFromPoint(POINT{150, 150}), upper);
+  EXPECT_EQ(WindowFromPoint(TPoint(150, 150)), upper);
 
   // The desktop shows the lower one there: ours follows, and the press
   // goes to it, not to the one our order had above.
   log.clear();
   Post(Backend::EventKind::MouseDown, lower, 150, 150);
-  EXPECT_EQ(WindowFromPoint(POINT{150, 150}), lower);
+  EXPECT_EQ(WindowFromPoint(TPoint(150, 150)), lower);
   EXPECT_EQ(Count(lower, WM_LBUTTONDOWN), 1);
   EXPECT_EQ(Count(upper, WM_LBUTTONDOWN), 0);
   Post(Backend::EventKind::MouseUp, lower, 150, 150);
 
   // And back by a move over the other one.
   Post(Backend::EventKind::MouseMove, upper, 150, 150);
-  EXPECT_EQ(WindowFromPoint(POINT{150, 150}), upper);
+  EXPECT_EQ(WindowFromPoint(TPoint(150, 150)), upper);
 }
