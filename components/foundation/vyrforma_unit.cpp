@@ -3,7 +3,10 @@
 
 namespace Vyrforma {
 
-void Initialize() { RegisterClasses({TVyrBack::StaticClass(), TVyrFormFill::StaticClass()}); }
+void Initialize() {
+  RegisterClasses({TVyrBack::StaticClass(), TVyrFormFill::StaticClass(), TVyrFormShadow::StaticClass(),
+                   TVyrFormStyler::StaticClass(), TVyrSysMenu::StaticClass()});
+}
 
 void Finalize() {}
 
