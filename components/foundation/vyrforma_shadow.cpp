@@ -35,7 +35,7 @@ TVyrFormShadow::~TVyrFormShadow() {
 
 bool TVyrFormShadow::OwnerAccepted() const {
   TForm* form = GetOwnerForm();
-  if (!form || form->GetFormStyle() == fsMDIChild) return false;
+  if (!form || form->GetFormStyle() == fsMDIChild || form->GetParent()) return false;
   if (form->HandleAllocated() && (GetWindowLong(form->GetHandle(), GWL_STYLE) & WS_CHILD)) return false;
   // The first shadow on the form is the one that works.
   for (int i = 0; i < form->GetComponentCount(); ++i)

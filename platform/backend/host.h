@@ -28,6 +28,9 @@ enum HostWindowFlags : unsigned {
   hwfTopmost = 1,
   hwfToolWindow = 2,   // no task-bar entry where the desktop allows it
   hwfPopup = 4,        // menus, hints, drop-down lists: no focus of its own
+  // ---- never activated ----
+  // Takes no input and no activation; goes with its owner (a shadow strip).
+  hwfNoActivate = 8,
 };
 
 enum class EventKind {

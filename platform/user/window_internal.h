@@ -179,6 +179,10 @@ void HostFocusOnPopup();
 bool IsPopupWindow(const WindowRecord& w);
 // Tells the host whose window a top-level window is (its owner's).
 void SyncHostOwner(const WindowRecord& w);
+// ---- owned windows ----
+// Brings the shown windows that Owner owns directly above it, in the layer's
+// order and on the host, as they were among themselves.
+void RaiseOwnedWindows(WindowRecord& Owner);
 // The top-level window behind a host window, else null.
 WindowRecord* FindByHost(Backend::HostWindowId id);
 
