@@ -119,6 +119,10 @@ class Host {
   // point in window coordinates, whether it lies on a caption.
   using CaptionTest = bool (*)(HostWindowId w, int x, int y, void* context);
   virtual void SetCaptionTest(CaptionTest test, void* context) = 0;
+  // ---- moving by hand ----
+  // A window manager runs on the desktop and drags windows by their
+  // captions; without one the layer moves them itself.
+  virtual bool DesktopMovesWindows() { return false; }
 
   // Puts the changed part of a window's surface on the screen. SDL waits for
   // the display's refresh (at most one present per window a frame);

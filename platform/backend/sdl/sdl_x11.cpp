@@ -155,6 +155,11 @@ void SetNoInput(SDL_Window* window) {
   XFlush(t->display);
 }
 
+bool WindowManagerRunning(SDL_Window* any) {
+  auto t = TargetOf(any);
+  return !t || HasWindowManager(t->display);
+}
+
 void RaiseOnly(SDL_Window* window) {
   auto t = TargetOf(window);
   if (!t) return;

@@ -26,6 +26,10 @@ void SetLegacyTitle(SDL_Window* window, const std::string& utf8);
 void SetNoInput(SDL_Window* window);
 // Raises without asking for the keyboard.
 void RaiseOnly(SDL_Window* window);
+// ---- moving by hand ----
+// The root window names a window manager's check window; true where the
+// display is no X display (its desktop moves windows).
+bool WindowManagerRunning(SDL_Window* any);
 
 // The X window with the keyboard focus, 0 for none (or not X11).
 unsigned long FocusedWindow(SDL_Window* any);

@@ -108,7 +108,7 @@ LRESULT WatchMoves(HWND h, UINT msg, WPARAM w, LPARAM l) {
 }
 
 TEST_F(ShadowTest, ACaptionDragHidesTheShadowUntilRelease) {
-  TForm* form = MakeForm(kShadow);
+  TForm* form = MakeForm("");
   formProc = reinterpret_cast<WNDPROC>(GetWindowLongPtr(form->GetHandle(), GWLP_WNDPROC));
   SetWindowLongPtr(form->GetHandle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchMoves));
   auto* shadow = TObject::Create<TVyrFormShadow>(form);
