@@ -86,7 +86,7 @@ bool IsKeyMessage(UINT m) { return m >= WM_KEYFIRST && m <= WM_KEYLAST; }
 bool TrackCaptionButton(HWND hwnd, LRESULT button) {
   NonClient::WindowState& s = NonClient::StateOf(hwnd);
   s.PushedButton = button;
-  RepaintCaption(hwnd);
+  RepaintCaptionButton(hwnd, button);
   SetCapture(hwnd);
   bool inside = true;
   MSG m;
@@ -111,7 +111,7 @@ bool TrackCaptionButton(HWND hwnd, LRESULT button) {
       if (now != inside) {
         inside = now;
         NonClient::StateOf(hwnd).PushedButton = inside ? button : 0;
-        RepaintCaption(hwnd);
+        RepaintCaptionButton(hwnd, button);
       }
       if (up) break;
       continue;
@@ -122,7 +122,7 @@ bool TrackCaptionButton(HWND hwnd, LRESULT button) {
   if (!IsWindow(hwnd)) return false;
   if (GetCapture() == hwnd) ReleaseCapture();
   NonClient::StateOf(hwnd).PushedButton = 0;
-  RepaintCaption(hwnd);
+  RepaintCaptionButton(hwnd, button);
   return inside;
 }
 
@@ -301,6 +301,14 @@ void RepaintMenuBar(HWND hwnd) {
   if (!IsWindowVisible(hwnd)) return;
   HDC dc = GetWindowDC(hwnd);
   NonClient::PaintMenuBarOf(hwnd, dc);
+  ReleaseDC(hwnd, dc);
+}
+
+// ---- caption button ----
+void RepaintCaptionButton(HWND hwnd, LRESULT button) {
+  if (!IsWindowVisible(hwnd)) return;
+  HDC dc = GetWindowDC(hwnd);
+  NonClient::PaintCaptionButton(hwnd, dc, static_cast<long>(button));
   ReleaseDC(hwnd, dc);
 }
 
