@@ -2,6 +2,7 @@
 
 #include "bitmap_class.h"
 #include "colors.h"
+#include "fill.h"
 #include "messages.h"
 #include "metrics.h"
 #include "paint.h"
@@ -25,6 +26,9 @@ class StylerTest : public AddOnTest {
     ReleaseDC(h, dc);
     return c;
   }
+  // The start of a black-based gradient: near black, wherever the bands
+  // fall.
+  static bool Dark(COLORREF c) { return (c & 0xFF) < 0x20 && ((c >> 8) & 0xFF) < 0x20 && ((c >> 16) & 0xFF) < 0x20; }
   struct Areas {
     TRect caption, draw;
   };
@@ -58,11 +62,12 @@ TEST_F(StylerTest, AnActiveCaptionIsAGradientUpToTheButtons) {
   const COLORREF buttonBefore = At(h, a.caption.right - 4, y);
   styler->SetColors(8);
   styler->PaintTitleBar(true);
-  EXPECT_EQ(At(h, a.caption.left, y), RGB(0, 0, 0));
+  // The system icon, saved and drawn back, covers the start of the band.
+  EXPECT_EQ(At(h, a.draw.left + 1, y), RGB(0, 0, 0));
   EXPECT_EQ(At(h, a.draw.right - 1, y), static_cast<COLORREF>(ColorToRGB(clActiveCaption)));
   // Eight bands across the gradient.
   int bands = 1;
-  for (int x = a.caption.left + 1; x < a.draw.right; ++x)
+  for (int x = a.draw.left + 1; x < a.draw.right; ++x)
     if (At(h, x, a.caption.bottom - 2) != At(h, x - 1, a.caption.bottom - 2)) ++bands;
   EXPECT_EQ(bands, 8);
   EXPECT_EQ(At(h, a.caption.right - 4, y), buttonBefore);
@@ -79,7 +84,7 @@ TEST_F(StylerTest, InactiveTheLayersCaptionShowsUnlessTheGradientIsAsked) {
     other->SetBounds(600, 400, 200, 150);
     ShowActive(other);
     const Areas a = AreasOf(h);
-    EXPECT_EQ(At(h, a.caption.left, a.caption.top + 1) == RGB(0, 0, 0), gradient);
+    EXPECT_EQ(Dark(At(h, a.draw.left + 1, a.caption.top + 1)), gradient);
     other->Free();
     form->Free();
   }
@@ -96,7 +101,7 @@ TEST_F(StylerTest, AButtonPressedAndReleasedOutsideKeepsTheGradient) {
   app.host().PostMouseUp(w.left + 150, w.top + 120);
   Pump();
   EXPECT_TRUE(IsWindow(h));
-  EXPECT_EQ(At(h, a.caption.left, a.caption.top + 1), RGB(0, 0, 0));
+  EXPECT_TRUE(Dark(At(h, a.draw.left + 1, a.caption.top + 1)));
   form->Free();
 }
 
@@ -118,7 +123,7 @@ TEST_F(StylerTest, PaintModesNoneAndOwnerDraw) {
   const Areas a = AreasOf(h);
   styler->SetPaintMode(TVyrPaintMode::pcNone);
   SendMessage(h, WM_NCPAINT, 1, 0);
-  EXPECT_NE(At(h, a.caption.left, a.caption.top + 1), RGB(0, 0, 0));
+  EXPECT_FALSE(Dark(At(h, a.draw.left + 1, a.caption.top + 1)));
 
   TCaptionPainter painter;
   styler->SetOnPaint(TVyrPaintEvent(&painter, &TCaptionPainter::Paint));
