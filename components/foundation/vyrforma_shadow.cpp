@@ -58,8 +58,9 @@ void TVyrFormShadow::Init() {
   if (right_ || bottom_) return;
   const HWND owner = form->GetHandle();
   // No-activate: the strips must never take the keyboard or the activation
-  // from their form.
-  const DWORD exStyle = WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
+  // from their form. No tool window: that would make them the layer's
+  // pop-ups, which stay above windows raised later.
+  const DWORD exStyle = WS_EX_NOACTIVATE;
   right_ = CreateWindowEx(exStyle, kShadowClassName, "", WS_POPUP, 0, 0, 1, 1, owner, nullptr, nullptr, nullptr);
   bottom_ = CreateWindowEx(exStyle, kShadowClassName, "", WS_POPUP, 0, 0, 1, 1, owner, nullptr, nullptr, nullptr);
   SetShadowParams(right_);

@@ -142,8 +142,11 @@ void SetLegacyTitle(SDL_Window* window, const std::string& utf8) {
 void SetNoInput(SDL_Window* window) {
   auto t = TargetOf(window);
   if (!t) return;
-  if (XWMHints* hints = XAllocWMHints()) {
-    hints->flags = InputHint;
+  // SDL's own hints (the group leader) stay.
+  XWMHints* hints = XGetWMHints(t->display, t->window);
+  if (!hints) hints = XAllocWMHints();
+  if (hints) {
+    hints->flags |= InputHint;
     hints->input = False;
     XSetWMHints(t->display, t->window, hints);
     XFree(hints);
