@@ -136,8 +136,12 @@ void TVyrFormShadow::WndProc(TMessage& Message) {
     TVyrWndProcComponent::WndProc(Message);
     return;
   }
-  // The move and size loops run inside the press: the strips go first.
-  if (Message.Msg == WM_NCLBUTTONDOWN) {
+  // The move and size loops run inside the press: the strips go first. A
+  // press on a caption button or the icon runs no loop and keeps them: a
+  // desktop may hand the keyboard elsewhere when a strip goes.
+  const bool startsLoop = Message.Msg == WM_NCLBUTTONDOWN &&
+                          (Message.WParam == HTCAPTION || (Message.WParam >= HTLEFT && Message.WParam <= HTBOTTOMRIGHT));
+  if (startsLoop) {
     ShowShadow(SW_HIDE);
     savedStyle_ = shadow_->GetStyle();
     shadow_->BeginUpdate();
@@ -161,7 +165,9 @@ void TVyrFormShadow::WndProc(TMessage& Message) {
       break;
     case WM_DESTROY: DestroyShadow(); break;
     case WM_MOVE:
-      ShowShadow(SW_HIDE);
+      // Strips that stay shown are moved, not hidden and shown again: a
+      // desktop would stack them anew on each move.
+      if (dragging_ || IsNoShadow()) ShowShadow(SW_HIDE);
       MoveShadow();
       break;
     case WM_SIZE:
