@@ -124,6 +124,7 @@ void ForgetFocusWindow(HWND hwnd) {
 void HostFocusChanged(HWND topLevel, bool gained) {
   FocusState& s = State();
   if (gained) {
+    if (WindowRecord* w = Find(topLevel)) FollowDesktopRaise(*w);
     if (s.Active == topLevel) {
       SetAppActive(true);
       return;

@@ -107,7 +107,11 @@ bool ActivateByClick(HWND target, LRESULT hit, UINT msg) {
   if (!top || top->Handle == GetActiveWindow()) return false;
   HWND topHandle = top->Handle;
   LRESULT ma = Send(*w, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topHandle), MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
-  if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT) ActivateTopLevel(topHandle, WA_CLICKACTIVE);
+  if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT) {
+    // A window manager raises a window clicked into; the layer follows.
+    if (WindowRecord* t = Find(topHandle)) FollowDesktopRaise(*t);
+    ActivateTopLevel(topHandle, WA_CLICKACTIVE);
+  }
   return ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT;
 }
 

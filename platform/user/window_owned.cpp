@@ -34,4 +34,26 @@ void RaiseOwnedWindows(WindowRecord& Owner) {
       Backend::CurrentHost().Raise(c->Host);
 }
 
+void FollowDesktopRaise(WindowRecord& W) {
+  if (!W.IsTopLevel() || !Backend::HostInstalled() || !Backend::CurrentHost().DesktopMovesWindows()) return;
+  WindowRecord* desktop = Find(W.Parent);
+  if (!desktop) return;
+  auto& list = desktop->Children;
+  std::erase(list, W.Handle);
+  // Below the topmost windows unless it is one.
+  auto at = list.begin();
+  if (!(W.ExStyle & WS_EX_TOPMOST))
+    at = std::find_if(list.begin(), list.end(), [](HWND h) {
+      const WindowRecord* s = Find(h);
+      return !s || !(s->ExStyle & WS_EX_TOPMOST);
+    });
+  list.insert(at, W.Handle);
+  // The desktop keeps transient windows above their owner; the layer too.
+  std::vector<HWND> owned;
+  for (HWND h : list)
+    if (const WindowRecord* c = Find(h); c && c->Owner == W.Handle && c->IsVisibleBit()) owned.push_back(h);
+  for (HWND h : owned) std::erase(list, h);
+  list.insert(std::find(list.begin(), list.end(), W.Handle), owned.begin(), owned.end());
+}
+
 }  // namespace WindowManager
