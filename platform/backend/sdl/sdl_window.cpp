@@ -127,7 +127,12 @@ void SdlWindow::Show(bool visible, bool activate) {
   }
   // Without a window manager SDL gives every window it maps the keyboard;
   // one shown without activation gives it back.
-  if (flags_ & Backend::hwfNoActivate) activate = false;
+  if (flags_ & Backend::hwfNoActivate) {
+    activate = false;
+    // A desktop drops the state of a window it saw withdrawn: set anew
+    // before each mapping.
+    X11::SetNoInput(window_);
+  }
   const unsigned long focusBefore = activate ? 0 : X11::FocusedWindow(window_);
   SDL_ShowWindow(window_);
   if (activate) SDL_RaiseWindow(window_);
