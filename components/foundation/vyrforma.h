@@ -5,14 +5,19 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "bitmap_class.h"
 #include "canvas.h"
+#include "menus.h"
 #include "messages.h"
 #include "shell.h"
+#include "stdctrls_types.h"
+#include "tstrings.h"
 #include "unitstartup.h"
 #include "vyrclass.h"
 #include "vyrgraph.h"
+#include "vyrprocs.h"
 
 namespace Vyrcont {
 class TVyrCustomImageList;
@@ -324,6 +329,196 @@ class TVyrForm : public Vyrclass::TVyrWndProcComponent {
   int working_[8] = {};
   int limits_[8] = {};
   std::shared_ptr<TVyrFormHookState> hooks_;
+};
+
+
+// ---- shadow, styler and system menu ----
+// A drop shadow along the form's right and bottom edges: two strip windows
+// owned by the form that never take the activation.
+class TVyrFormShadow : public Vyrclass::TVyrWndProcComponent {
+  MORVANT_COMPONENT(TVyrFormShadow, Vyrclass::TVyrWndProcComponent)
+ public:
+  explicit TVyrFormShadow(TComponent* AOwner);
+  ~TVyrFormShadow() override;
+  void AfterConstruction() override;
+
+  Vyrgraph::TVyrShadow* GetShadow() const { return shadow_.get(); }
+  void SetShadow(Vyrgraph::TVyrShadow* Value) { shadow_->Assign(Value); }
+  bool GetShowInActive() const { return showInActive_; }
+  void SetShowInActive(bool Value) { showInActive_ = Value; }
+
+  void MoveShadow();
+  void ShowShadow(int ShowCommand);
+  void DestroyShadow();
+  // Writes the style and colour into the strip's window data.
+  void SetShadowParams(HWND Window);
+  // Iconic, zoomed, hidden, or neither an MDI frame nor the active form.
+  bool IsNoShadow() const;
+  HWND GetRightStrip() const { return right_; }
+  HWND GetBottomStrip() const { return bottom_; }
+  virtual void GetChange(TObject* Sender);
+
+ protected:
+  void Init() override;
+  void RestoreState() override;
+  void WndProc(TMessage& Message) override;
+
+ private:
+  // The owner is a form that may carry the strips: a top-level, non-MDI
+  // child form, and this the first shadow on it.
+  bool OwnerAccepted() const;
+  void EndDrag();
+
+  bool dragging_ = false;
+  HWND right_ = nullptr;
+  HWND bottom_ = nullptr;
+  Vyrgraph::TVyrShadowStyle savedStyle_ = Vyrgraph::TVyrShadowStyle::hssSolid;
+  std::unique_ptr<Vyrgraph::TVyrShadow> shadow_;
+  bool showInActive_ = true;
+};
+
+enum class TVyrFormStyleOption {
+  fsAdjustRect, fsUseDefaultFont, fsUseFontColor, fsInactiveGradient, fsDrawCaptionEvent, fsUseFormCaption,
+  fsCheckSystemGradient
+};
+using TVyrFormStyleOptions = TSet<TVyrFormStyleOption>;
+
+// Paints the caption bar as a gradient from black to the caption colour,
+// with its own caption text.
+class TVyrFormStyler : public Vyrclass::TVyrWndProcComponent {
+  MORVANT_COMPONENT(TVyrFormStyler, Vyrclass::TVyrWndProcComponent)
+ public:
+  explicit TVyrFormStyler(TComponent* AOwner);
+  ~TVyrFormStyler() override;
+  void AfterConstruction() override;
+
+  TAlignment GetAlignment() const { return alignment_; }
+  void SetAlignment(TAlignment Value);
+  int GetColors() const { return colors_; }
+  void SetColors(int Value);
+  TFont* GetFont() const { return font_.get(); }
+  void SetFont(TFont* Value) { font_->Assign(Value); }
+  Vyrgraph::TVyr3DCaption* GetFont3D() const { return font3D_.get(); }
+  void SetFont3D(Vyrgraph::TVyr3DCaption* Value) { font3D_->Assign(Value); }
+  TVyrPaintMode GetPaintMode() const { return paintMode_; }
+  void SetPaintMode(TVyrPaintMode Value);
+  TVyrFormStyleOptions GetOptions() const { return options_; }
+  void SetOptions(TVyrFormStyleOptions Value);
+  TVyrPaintEvent GetOnPaint() const { return onPaint_; }
+  void SetOnPaint(TVyrPaintEvent Value) { onPaint_ = Value; }
+  TVyrPaintEvent GetOnCaptionPaint() const { return onCaptionPaint_; }
+  void SetOnCaptionPaint(TVyrPaintEvent Value) { onCaptionPaint_ = Value; }
+  AnsiString GetCaption() const { return caption_; }
+  void SetCaption(const AnsiString& Value);
+  bool GetSmallCaption() const { return smallCaption_; }
+
+  void PaintTitleBar(bool Active);
+  void NCPaint();
+  void ForceNCPaint();
+  virtual void GetChange(TObject* Sender);
+
+ protected:
+  void Init() override;
+  void RestoreState() override;
+  void WndProc(TMessage& Message) override;
+
+ private:
+  bool Designing() const { return GetComponentState().Contains(csDesigning); }
+  void PaintFont(bool Small);
+  void Repaint(bool Active);
+
+  TAlignment alignment_ = taLeftJustify;
+  std::uint8_t colors_ = 32;
+  TCanvas canvas_;
+  std::unique_ptr<TFont> font_;
+  std::unique_ptr<Vyrgraph::TVyr3DCaption> font3D_;
+  bool active_ = false;
+  TVyrPaintMode paintMode_ = TVyrPaintMode::pcControl;
+  TVyrFormStyleOptions options_{TVyrFormStyleOption::fsAdjustRect, TVyrFormStyleOption::fsUseDefaultFont,
+                                TVyrFormStyleOption::fsUseFormCaption, TVyrFormStyleOption::fsCheckSystemGradient};
+  bool smallCaption_ = false;
+  TVyrPaintEvent onPaint_;
+  TVyrPaintEvent onCaptionPaint_;
+  AnsiString caption_;
+  std::unique_ptr<TBitmap> icon_;
+  bool painting_ = false;
+};
+
+enum class TVyrSysMenuMode { mmItems, mmMenu };
+using Vyrprocs::TVyrSysMenuEntries;
+using Vyrprocs::TVyrSysMenuEntry;
+using TVyrSysMenuClickEvent = TClosure<void(TObject* Sender, int Index, const AnsiString& Text)>;
+
+// Entries of its own in the form's system menu, from a string list or a
+// popup menu; a choice is reported or clicks the menu's item.
+class TVyrSysMenu : public Vyrclass::TVyrWndProcComponent {
+  MORVANT_COMPONENT(TVyrSysMenu, Vyrclass::TVyrWndProcComponent)
+ public:
+  explicit TVyrSysMenu(TComponent* AOwner);
+  ~TVyrSysMenu() override;
+  void AfterConstruction() override;
+
+  int GetInsertFrom() const { return insertFrom_; }
+  // Outside -1..15 becomes -1 (append).
+  void SetInsertFrom(int Value);
+  TStrings* GetItems() const { return items_.get(); }
+  void SetItems(TStrings* Value) { items_->Assign(Value); }
+  TVyrSysMenuEntries GetShowEntries() const { return showEntries_; }
+  void SetShowEntries(TVyrSysMenuEntries Value);
+  TPopupMenu* GetMenu() const { return menu_; }
+  void SetMenu(TPopupMenu* Value);
+  TVyrSysMenuMode GetMode() const { return mode_; }
+  // Only at design time or while loading.
+  void SetMode(TVyrSysMenuMode Value);
+  TVyrSysMenuClickEvent GetOnClick() const { return onClick_; }
+  void SetOnClick(TVyrSysMenuClickEvent Value) { onClick_ = Value; }
+  TNotifyEvent GetOnChange() const { return onChange_; }
+  void SetOnChange(TNotifyEvent Value) { onChange_ = Value; }
+
+  void ActivateMenu(bool Redraw);
+  void ActivatePopUpMenu();
+  void DeActivateMenu(bool Redraw);
+  void UpdatePopUpMenu();
+  void UpdateMenu();
+  void ForceUpdate();
+  // The entry states beside the component's own Enabled.
+  using Vyrclass::TVyrWndProcComponent::GetEnabled;
+  using Vyrclass::TVyrWndProcComponent::SetEnabled;
+  void SetChecked(int Index, bool Value);
+  void SetEnabled(int Index, bool Value);
+  bool GetChecked(int Index) const;
+  bool GetEnabled(int Index) const;
+  AnsiString MenuString(int Index) const;
+  HMENU GetSystemMenuHandle() const;
+  int GetItemsCount() const;
+  bool GetActive() const { return active_; }
+  virtual void GetChange(TObject* Sender);
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void Init() override;
+  void RestoreState() override;
+  void WndProc(TMessage& Message) override;
+  bool AppWndProc(TMessage& Message) override;
+
+ private:
+  bool Designing() const { return GetComponentState().Contains(csDesigning); }
+  // The form's system menu and, with HandleApp, the application window's.
+  std::vector<HMENU> TargetMenus() const;
+  void FetchMenus();
+  bool Select(TMessage& Message);
+  void ItemsChanged(TObject* Sender) { GetChange(Sender); }
+
+  int insertFrom_ = -1;
+  bool active_ = false;
+  std::unique_ptr<TStringList> inserted_;
+  std::unique_ptr<TStringList> items_;
+  TVyrSysMenuEntries showEntries_;
+  TPopupMenu* menu_ = nullptr;
+  TMenuItem* lastFound_ = nullptr;
+  TVyrSysMenuMode mode_ = TVyrSysMenuMode::mmItems;
+  TVyrSysMenuClickEvent onClick_;
+  TNotifyEvent onChange_;
 };
 
 // Registers the fills and the form add-ons with the form streams.

@@ -4,7 +4,8 @@
 namespace Vyrforma {
 
 void Initialize() {
-  RegisterClasses({TVyrBack::StaticClass(), TVyrFormFill::StaticClass()});
+  RegisterClasses({TVyrBack::StaticClass(), TVyrFormFill::StaticClass(), TVyrFormShadow::StaticClass(),
+                   TVyrFormStyler::StaticClass(), TVyrSysMenu::StaticClass()});
   RegisterClasses({TVyrForm::StaticClass()});
 }
 

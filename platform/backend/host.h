@@ -28,6 +28,9 @@ enum HostWindowFlags : unsigned {
   hwfTopmost = 1,
   hwfToolWindow = 2,   // no task-bar entry where the desktop allows it
   hwfPopup = 4,        // menus, hints, drop-down lists: no focus of its own
+  // ---- never activated ----
+  // Takes no input and no activation; goes with its owner (a shadow strip).
+  hwfNoActivate = 8,
 };
 
 enum class EventKind {
@@ -117,6 +120,10 @@ class Host {
   // point in window coordinates, whether it lies on a caption.
   using CaptionTest = bool (*)(HostWindowId w, int x, int y, void* context);
   virtual void SetCaptionTest(CaptionTest test, void* context) = 0;
+  // ---- moving by hand ----
+  // A window manager runs on the desktop and drags windows by their
+  // captions; without one the layer moves them itself.
+  virtual bool DesktopMovesWindows() { return false; }
 
   // Puts the changed part of a window's surface on the screen. SDL waits for
   // the display's refresh (at most one present per window a frame);

@@ -135,7 +135,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         LRESULT r = SendMessage(w->Parent, WM_MOUSEACTIVATE, wParam, lParam);
         if (r) return r;
       }
-      return MA_ACTIVATE;
+      return (w->ExStyle & WS_EX_NOACTIVATE) && w->IsTopLevel() ? MA_NOACTIVATE : MA_ACTIVATE;
     case WM_SETCURSOR:
       if (!w->IsTopLevel() && SendMessage(w->Parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
       return FALSE;

@@ -58,7 +58,8 @@ void GiveHostFocus(const WindowRecord& w) {
 }
 
 bool IsCandidateForActivation(const WindowRecord& w) {
-  return w.IsTopLevel() && !w.MessageOnly && w.IsVisibleBit() && w.IsEnabledBit() && !w.Destroying;
+  return w.IsTopLevel() && !w.MessageOnly && w.IsVisibleBit() && w.IsEnabledBit() && !w.Destroying &&
+         !(w.ExStyle & WS_EX_NOACTIVATE);
 }
 
 }  // namespace
@@ -68,6 +69,7 @@ namespace WindowManager {
 void ActivateTopLevel(HWND hwnd, WORD how) {
   FocusState& s = State();
   WindowRecord* w = Find(hwnd);
+  if (w && (w->ExStyle & WS_EX_NOACTIVATE)) return;  // never the active window
   if (!w || !w->IsTopLevel() || s.Active == hwnd) {
     if (w && s.Active == hwnd) SetAppActive(true);
     return;
@@ -122,6 +124,7 @@ void ForgetFocusWindow(HWND hwnd) {
 void HostFocusChanged(HWND topLevel, bool gained) {
   FocusState& s = State();
   if (gained) {
+    if (WindowRecord* w = Find(topLevel)) FollowDesktopRaise(*w);
     if (s.Active == topLevel) {
       SetAppActive(true);
       return;

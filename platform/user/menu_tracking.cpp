@@ -434,6 +434,13 @@ void StartKeyboardMenu(HWND root, char32_t key) {
     return;
   }
   HMENU bar = GetMenu(root);
+  // ---- system menu by keyboard ----
+  // F10 or Alt alone in a window without a menu bar: its system menu, the
+  // one way to it by keyboard where the desktop keeps Alt+Space.
+  if (key == 0 && (!bar || GetMenuItemCount(bar) <= 0)) {
+    TrackSystemMenu(root);
+    return;
+  }
   if (!bar || GetMenuItemCount(bar) <= 0) return;
   Tracker t(root, bar, false, 0);
   if (key == 0) {

@@ -107,7 +107,11 @@ bool ActivateByClick(HWND target, LRESULT hit, UINT msg) {
   if (!top || top->Handle == GetActiveWindow()) return false;
   HWND topHandle = top->Handle;
   LRESULT ma = Send(*w, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topHandle), MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
-  if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT) ActivateTopLevel(topHandle, WA_CLICKACTIVE);
+  if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT) {
+    // A window manager raises a window clicked into; the layer follows.
+    if (WindowRecord* t = Find(topHandle)) FollowDesktopRaise(*t);
+    ActivateTopLevel(topHandle, WA_CLICKACTIVE);
+  }
   return ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT;
 }
 
@@ -125,31 +129,10 @@ WPARAM MouseKeyFlags() {
   return k;
 }
 
-// ---- the desktop's stacking ----
-
-namespace {
-
-// The host reports the window the pointer is over: the desktop shows it on
-// top there. Where our order still puts another top-level window above it
-// (the user raised it through the desktop, or a desktop without a window
-// manager stacks as it was told), ours follows, so that the pointer reaches
-// the window the user sees and not the one hidden behind it.
-void FollowHostStacking(const Backend::Event& e) {
-  if (Mouse().Capture || !e.Window) return;
-  WindowRecord* shown = FindByHost(e.Window);
-  if (!shown || !shown->IsTopLevel()) return;
-  WindowRecord* under = Find(WindowFromPoint(TPoint(e.X, e.Y)));
-  if (under && TopLevelOf(*under) == shown) return;
-  SetWindowPos(shown->Handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-}  // namespace
-
 void HostMouseMove(const Backend::Event& e) {
   MouseState& m = Mouse();
   ApplyHostModifiers(e.Modifiers);
   m.Pos = TPoint(e.X, e.Y);
-  FollowHostStacking(e);
   LRESULT hit;
   HWND target = Target(m.Pos, hit);
   if (m.Tracked && (m.Tracked != target || (hit == HTCLIENT) == m.TrackNonClient)) EndTracking();
@@ -170,7 +153,6 @@ void HostMouseButton(const Backend::Event& e, bool down) {
   ApplyHostModifiers(e.Modifiers);
   m.Pos = TPoint(e.X, e.Y);
   SetAsyncKey(ButtonKey(e.Button), down);
-  FollowHostStacking(e);
   LRESULT hit;
   HWND target = Target(m.Pos, hit);
   if (!target) return;

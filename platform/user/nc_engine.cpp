@@ -10,6 +10,7 @@
 #include "message_queue.h"
 #include "mouse.h"
 #include "nc_geometry.h"
+#include "nc_move_loop.h"
 #include "nc_paint.h"
 #include "nc_size_loop.h"
 #include "nc_state.h"
@@ -41,6 +42,9 @@ LRESULT HitTester(HWND hwnd, POINT screen) {
 bool CaptionTest(Backend::HostWindowId id, int x, int y, void*) {
   WindowRecord* w = FindByHost(id);
   if (!w) return false;
+  // Without a window manager the layer moves the window itself: the host
+  // hears "normal" and hands the press on.
+  if (!Backend::CurrentHost().DesktopMovesWindows()) return false;
   LPARAM at = MAKELPARAM(static_cast<WORD>(w->Rect.left + x), static_cast<WORD>(w->Rect.top + y));
   return Send(*w, WM_NCHITTEST, 0, at) == HTCAPTION;
 }
@@ -82,7 +86,7 @@ bool IsKeyMessage(UINT m) { return m >= WM_KEYFIRST && m <= WM_KEYLAST; }
 bool TrackCaptionButton(HWND hwnd, LRESULT button) {
   NonClient::WindowState& s = NonClient::StateOf(hwnd);
   s.PushedButton = button;
-  RepaintCaption(hwnd);
+  RepaintCaptionButton(hwnd, button);
   SetCapture(hwnd);
   bool inside = true;
   MSG m;
@@ -107,7 +111,7 @@ bool TrackCaptionButton(HWND hwnd, LRESULT button) {
       if (now != inside) {
         inside = now;
         NonClient::StateOf(hwnd).PushedButton = inside ? button : 0;
-        RepaintCaption(hwnd);
+        RepaintCaptionButton(hwnd, button);
       }
       if (up) break;
       continue;
@@ -118,7 +122,7 @@ bool TrackCaptionButton(HWND hwnd, LRESULT button) {
   if (!IsWindow(hwnd)) return false;
   if (GetCapture() == hwnd) ReleaseCapture();
   NonClient::StateOf(hwnd).PushedButton = 0;
-  RepaintCaption(hwnd);
+  RepaintCaptionButton(hwnd, button);
   return inside;
 }
 
@@ -148,7 +152,14 @@ bool ButtonDown(HWND hwnd, WPARAM hit, LPARAM at) {
     }
     case HTSYSMENU:
     case HTMENU: SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + hit, at); return true;
-    case HTCAPTION: return true;  // the host drags the window by its caption
+    case HTCAPTION:
+      // A window manager drags the window by its caption; without one the
+      // layer moves it.
+      if (!Backend::HostInstalled() || !Backend::CurrentHost().DesktopMovesWindows()) {
+        HWND root = Root(hwnd);
+        if (!IsZoomed(root)) SendMessage(root, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, at);
+      }
+      return true;
   }
   if (IsSizingHit(static_cast<LRESULT>(hit))) {
     // A child's grip sizes the frame it sits in; only a sizing frame sizes.
@@ -224,6 +235,9 @@ bool Extension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resul
                                 TPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
           return true;
         case SC_CLOSE: return !CloseAllowed(hwnd);
+        case SC_MOVE:
+          TrackMoveLoop(hwnd, (wParam & 0xF) != 0, TPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+          return true;
         case SC_SIZE:
           // From a drag of the frame the side is in the low bits (1 for the
           // left ... 8 for the bottom right corner); without one (the window
@@ -287,6 +301,14 @@ void RepaintMenuBar(HWND hwnd) {
   if (!IsWindowVisible(hwnd)) return;
   HDC dc = GetWindowDC(hwnd);
   NonClient::PaintMenuBarOf(hwnd, dc);
+  ReleaseDC(hwnd, dc);
+}
+
+// ---- caption button ----
+void RepaintCaptionButton(HWND hwnd, LRESULT button) {
+  if (!IsWindowVisible(hwnd)) return;
+  HDC dc = GetWindowDC(hwnd);
+  NonClient::PaintCaptionButton(hwnd, dc, static_cast<long>(button));
   ReleaseDC(hwnd, dc);
 }
 

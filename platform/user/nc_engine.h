@@ -14,3 +14,6 @@ void EnsureNonClientEngine();
 // paint cycle.
 void RepaintMenuBar(HWND hwnd);
 void RepaintCaption(HWND hwnd);
+// ---- caption button ----
+// The pushed or released caption button alone, past the window procedure.
+void RepaintCaptionButton(HWND hwnd, LRESULT button);

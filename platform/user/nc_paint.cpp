@@ -152,6 +152,24 @@ void PaintCaption(HWND hwnd, HDC dc) {
   if (WindowRecord* w = WindowManager::Find(hwnd)) PaintCaptionParts(*w, dc, LayoutOf(*w));
 }
 
+// ---- caption button ----
+void PaintCaptionButton(HWND hwnd, HDC dc, long button) {
+  WindowRecord* w = WindowManager::Find(hwnd);
+  if (!w) return;
+  const NonClientLayout l = LayoutOf(*w);
+  const bool pushed = FindState(hwnd) && FindState(hwnd)->PushedButton == button;
+  switch (button) {
+    case HTCLOSE: PaintButton(dc, l.CloseButton, DFCS_CAPTIONCLOSE, CloseAllowed(hwnd), pushed); break;
+    case HTMAXBUTTON:
+      PaintButton(dc, l.MaxButton, w->Maximized ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMAX,
+                  (w->Style & WS_MAXIMIZEBOX) != 0, pushed);
+      break;
+    case HTMINBUTTON: PaintButton(dc, l.MinButton, DFCS_CAPTIONMIN, (w->Style & WS_MINIMIZEBOX) != 0, pushed); break;
+    case HTHELP: PaintButton(dc, l.HelpButton, DFCS_CAPTIONHELP, true, pushed); break;
+    default: break;
+  }
+}
+
 void PaintMenuBarOf(HWND hwnd, HDC dc) {
   if (WindowRecord* w = WindowManager::Find(hwnd)) PaintBar(*w, dc, LayoutOf(*w));
 }

@@ -15,5 +15,9 @@ void PaintFrame(HWND hwnd, HDC windowDC, const Region& update);
 // Parts of it, on a window DC.
 void PaintCaption(HWND hwnd, HDC windowDC);
 void PaintMenuBarOf(HWND hwnd, HDC windowDC);
+// ---- caption button ----
+// One caption button (HTCLOSE, HTMAXBUTTON, HTMINBUTTON, HTHELP) alone, in
+// its pushed state: a caption the window painted itself stays.
+void PaintCaptionButton(HWND hwnd, HDC windowDC, long button);
 
 }  // namespace NonClient

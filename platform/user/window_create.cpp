@@ -29,6 +29,7 @@ unsigned HostFlags(const WindowRecord& w) {
   const bool mainWindow = (w.Style & WS_CAPTION) == WS_CAPTION && !w.Owner;
   if ((w.ExStyle & WS_EX_TOOLWINDOW) && !mainWindow) f |= Backend::hwfToolWindow;
   if (IsPopupWindow(w)) f |= Backend::hwfPopup;
+  if ((w.ExStyle & WS_EX_NOACTIVATE) && !(f & Backend::hwfPopup)) f |= Backend::hwfNoActivate;
   return f;
 }
 

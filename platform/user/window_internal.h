@@ -179,6 +179,14 @@ void HostFocusOnPopup();
 bool IsPopupWindow(const WindowRecord& w);
 // Tells the host whose window a top-level window is (its owner's).
 void SyncHostOwner(const WindowRecord& w);
+// ---- owned windows ----
+// Brings the shown windows that Owner owns directly above it, in the layer's
+// order and on the host, as they were among themselves.
+void RaiseOwnedWindows(WindowRecord& Owner);
+// The desktop raised W (a window manager's click or activation): the
+// layer's order follows, so that points find the window that is seen there.
+// Nothing is asked of the host.
+void FollowDesktopRaise(WindowRecord& W);
 // The top-level window behind a host window, else null.
 WindowRecord* FindByHost(Backend::HostWindowId id);
 

@@ -133,13 +133,14 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
                      (wp.flags & SWP_FRAMECHANGED)))
       RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
-  bool activate = w->IsTopLevel() && nowShown && !(wp.flags & SWP_NOACTIVATE);
+  bool activate = w->IsTopLevel() && nowShown && !(wp.flags & SWP_NOACTIVATE) && !(w->ExStyle & WS_EX_NOACTIVATE);
   SyncHost(*w, shownChanged, activate);
   if (!nowShown && wasShown) ActivateAnotherThan(hwnd);
   if (activate) ActivateTopLevel(hwnd, WA_ACTIVE);
   if (!(w = Find(hwnd))) return TRUE;
   if (w->IsTopLevel() && !(wp.flags & SWP_NOZORDER) && nowShown && w->Host && Backend::HostInstalled())
     Backend::CurrentHost().Raise(w->Host);
+  if (w->IsTopLevel() && !(wp.flags & SWP_NOZORDER) && nowShown) RaiseOwnedWindows(*w);
 
   wp.x = w->Rect.left, wp.y = w->Rect.top, wp.cx = w->Rect.Width(), wp.cy = w->Rect.Height();
   Send(*w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));

@@ -7,6 +7,7 @@
 #include "curves_form.h"
 #include "demo_form.h"
 #include "formaddons_form.h"
+#include "formstyle_form.h"
 #include "library_units.h"
 #include "lists_form.h"
 #include "settings_form.h"
@@ -29,6 +30,7 @@ int main() {
     Application->CreateForm(ListsDemoForm);
     Application->CreateForm(ContainersDemoForm);
     Application->CreateForm(WizardDemoForm);
+    Application->CreateForm(FormStyleDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);

@@ -146,6 +146,14 @@ void SdlHost::Raise(Backend::HostWindowId w) {
   if (SdlWindow* window = Find(w)) window->Raise();
 }
 
+// ---- moving by hand ----
+// Asked of the desktop each time: a window manager may come or go.
+bool SdlHost::DesktopMovesWindows() {
+  for (const auto& [id, window] : windows_)
+    if (window && window->Handle()) return X11::WindowManagerRunning(window->Handle());
+  return true;
+}
+
 void SdlHost::SetOwner(Backend::HostWindowId w, Backend::HostWindowId owner) {
   if (SdlWindow* window = Find(w)) window->SetOwner(Find(owner));
 }

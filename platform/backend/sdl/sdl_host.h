@@ -45,6 +45,7 @@ class SdlHost : public Backend::Host {
   void SetFocus(Backend::HostWindowId w) override;
   void SetCursor(Backend::Cursor c) override;
   void SetCaptionTest(CaptionTest test, void* context) override;
+  bool DesktopMovesWindows() override;
 
   void Present(Backend::HostWindowId w, const Surface& surface, const TRect& dirty) override;
 

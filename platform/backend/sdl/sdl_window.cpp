@@ -21,7 +21,7 @@ Uint32 SdlWindowFlags(unsigned flags) {
   // window too, and its pop-up nature wins.
   if (flags & Backend::hwfPopup)
     sdl |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_POPUP_MENU;
-  else if (flags & Backend::hwfToolWindow)
+  else if (flags & (Backend::hwfToolWindow | Backend::hwfNoActivate))
     sdl |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
   return sdl;
 }
@@ -71,12 +71,14 @@ void SdlWindow::ApplyDesktopProperties() {
   // Pop-ups keep SDL's pop-up menu type; an owned window is its owner's
   // dialog, or a utility window when it is a tool window.
   if (!(flags_ & Backend::hwfPopup)) {
-    X11::WindowType type = (flags_ & Backend::hwfToolWindow) ? X11::WindowType::Utility
-                           : owner_                         ? X11::WindowType::Dialog
-                                                            : X11::WindowType::Normal;
+    const bool utility = (flags_ & (Backend::hwfToolWindow | Backend::hwfNoActivate)) != 0;
+    X11::WindowType type = utility ? X11::WindowType::Utility
+                           : owner_ ? X11::WindowType::Dialog
+                                    : X11::WindowType::Normal;
     X11::SetWindowType(window_, type);
   }
   X11::SetLegacyTitle(window_, title_);
+  if (flags_ & Backend::hwfNoActivate) X11::SetNoInput(window_);
 }
 
 void SdlWindow::SetOwner(const SdlWindow* owner) {
@@ -125,6 +127,12 @@ void SdlWindow::Show(bool visible, bool activate) {
   }
   // Without a window manager SDL gives every window it maps the keyboard;
   // one shown without activation gives it back.
+  if (flags_ & Backend::hwfNoActivate) {
+    activate = false;
+    // A desktop drops the state of a window it saw withdrawn: set anew
+    // before each mapping.
+    X11::SetNoInput(window_);
+  }
   const unsigned long focusBefore = activate ? 0 : X11::FocusedWindow(window_);
   SDL_ShowWindow(window_);
   if (activate) SDL_RaiseWindow(window_);
@@ -142,7 +150,10 @@ void SdlWindow::SetTitle(const std::string& title) {
 }
 
 void SdlWindow::Raise() {
-  if (window_) SDL_RaiseWindow(window_);
+  if (window_ && (flags_ & Backend::hwfNoActivate))
+    X11::RaiseOnly(window_);
+  else if (window_)
+    SDL_RaiseWindow(window_);
 }
 
 void SdlWindow::SetShape(const Region* shape) {

@@ -138,6 +138,38 @@ void SetLegacyTitle(SDL_Window* window, const std::string& utf8) {
   XFlush(t->display);
 }
 
+// ---- never activated ----
+void SetNoInput(SDL_Window* window) {
+  auto t = TargetOf(window);
+  if (!t) return;
+  // SDL's own hints (the group leader) stay.
+  XWMHints* hints = XGetWMHints(t->display, t->window);
+  if (!hints) hints = XAllocWMHints();
+  if (hints) {
+    hints->flags |= InputHint;
+    hints->input = False;
+    XSetWMHints(t->display, t->window, hints);
+    XFree(hints);
+  }
+  // Read by the desktop when the window is mapped.
+  Atom states[] = {AtomOf(t->display, "_NET_WM_STATE_SKIP_TASKBAR"), AtomOf(t->display, "_NET_WM_STATE_SKIP_PAGER")};
+  XChangeProperty(t->display, t->window, AtomOf(t->display, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(states), 2);
+  XFlush(t->display);
+}
+
+bool WindowManagerRunning(SDL_Window* any) {
+  auto t = TargetOf(any);
+  return !t || HasWindowManager(t->display);
+}
+
+void RaiseOnly(SDL_Window* window) {
+  auto t = TargetOf(window);
+  if (!t) return;
+  XRaiseWindow(t->display, t->window);
+  XFlush(t->display);
+}
+
 unsigned long FocusedWindow(SDL_Window* any) {
   auto t = TargetOf(any);
   if (!t) return 0;

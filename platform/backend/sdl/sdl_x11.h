@@ -20,6 +20,17 @@ void SetWindowType(SDL_Window* window, WindowType type);
 // UTF-8 _NET_WM_NAME that SDL writes.
 void SetLegacyTitle(SDL_Window* window, const std::string& utf8);
 
+// ---- never activated ----
+// WM_HINTS input False and out of taskbar and pager: the desktop gives the
+// window neither the keyboard nor an entry.
+void SetNoInput(SDL_Window* window);
+// Raises without asking for the keyboard.
+void RaiseOnly(SDL_Window* window);
+// ---- moving by hand ----
+// The root window names a window manager's check window; true where the
+// display is no X display (its desktop moves windows).
+bool WindowManagerRunning(SDL_Window* any);
+
 // The X window with the keyboard focus, 0 for none (or not X11).
 unsigned long FocusedWindow(SDL_Window* any);
 // The file descriptor of the X connection that `any` was made on, -1 when
