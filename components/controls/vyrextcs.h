@@ -437,7 +437,8 @@ class TVyrInformationLabel : public Vyrstdcs::TVyrBaseLabel {
   AnsiString ValueText() const;
   bool Numeric() const;
   void TimerTick(TObject* Sender);
-  void Changed();
+  // Measures the label again and repaints it.
+  void Remeasure();
 
   Vyrsysin::TVyrInfoType info_ = Vyrsysin::TVyrInfoType::itUser;
   std::unique_ptr<Vyrgraph::TVyr3DCaption> font3D_;

@@ -140,12 +140,12 @@ void TVyrInformationLabel::TimerTick(TObject*) {
   InvalidateControl();
 }
 
-void TVyrInformationLabel::Changed() {
+void TVyrInformationLabel::Remeasure() {
   CorrectBounds();
   InvalidateControl();
 }
 
-void TVyrInformationLabel::GetChange(TObject*) { Changed(); }
+void TVyrInformationLabel::GetChange(TObject*) { Remeasure(); }
 
 void TVyrInformationLabel::SetInfo(TVyrInfoType Value) {
   info_ = Value;
@@ -160,37 +160,37 @@ void TVyrInformationLabel::SetInfo(TVyrInfoType Value) {
       }
     }
   }
-  Changed();
+  Remeasure();
 }
 
 void TVyrInformationLabel::SetDB(int Value) {
   insertColon_ = static_cast<std::int8_t>(Value);
-  Changed();
+  Remeasure();
 }
 
 void TVyrInformationLabel::SetTabs(int Value) {
   insertTabs_ = static_cast<std::int8_t>(Value);
-  Changed();
+  Remeasure();
 }
 
 void TVyrInformationLabel::SetDevide(int Value) {
   dividerValue_ = Value;
-  Changed();
+  Remeasure();
 }
 
 void TVyrInformationLabel::SetStandartCaption(bool Value) {
   useStandardCaption_ = Value;
-  Changed();
+  Remeasure();
 }
 
 void TVyrInformationLabel::SetDateTimeFormat(const AnsiString& Value) {
   dateTimeFormat_ = Value;
-  if (info_ == TVyrInfoType::itCurrentDateTime) Changed();
+  if (info_ == TVyrInfoType::itCurrentDateTime) Remeasure();
 }
 
 void TVyrInformationLabel::SetNumberFormat(const AnsiString& Value) {
   numberFormat_ = Value;
-  if (Numeric()) Changed();
+  if (Numeric()) Remeasure();
 }
 
 void TVyrInformationLabel::SetBevel(Vyrgraph::TVyrBevel* Value) { bevel_->Assign(Value); }

@@ -163,6 +163,10 @@ TEST_F(StatusBarTest, HostedFieldsKeepTheirIdentityAcrossAFormStream) {
     EXPECT_EQ(panel->GetPanelControl()->GetParent(), bar);
   }
   bar->GetPanels()->Delete(0);
+  // The freed control is gone from the bar's tab order too.
+  std::vector<TWinControl*> tabOrder;
+  bar->GetTabOrderList(tabOrder);
+  EXPECT_EQ(tabOrder.size(), 2u);
   TVyrStatusPanel* added = bar->GetPanels()->Add();
   added->SetStyle(TVyrStatusPanelStyle::spPanel);
   EXPECT_EQ(added->GetBarPanelId(), 4);
