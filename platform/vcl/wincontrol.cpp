@@ -27,9 +27,6 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
 }
 
 TWinControl::~TWinControl() {
-  // Leave the parent while still a windowed control: by ~TControl the
-  // object is only a control, and the parent's tab list would keep it.
-  if (TWinControl* parent = GetParent()) parent->RemoveControl(this);
   Destroying();
   while (!controls_.empty()) {
     TControl* child = controls_.back();

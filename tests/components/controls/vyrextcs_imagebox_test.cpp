@@ -136,7 +136,10 @@ TEST_F(ImageBoxTest, WithoutAListOrInListOrderOnlyExistingImagesShow) {
   EXPECT_EQ(box->GetImageIndex(0), 9);
   box->Repaint();
   app.pump();
-  EXPECT_EQ(Pixel(box, 6, 6), Rgbc(clWindow));
+  for (int y = 0; y < box->GetItemHeight(); ++y)
+    for (int x = 0; x < 24; ++x)
+      for (int image = 0; image < 4; ++image)
+        ASSERT_NE(Pixel(box, x, y), Rgbc(ImageColor(image))) << "image " << image << " at " << x << ", " << y;
 }
 
 TEST_F(ImageBoxTest, SetImageIndexRewritesTheNumberOfARow) {
