@@ -5,6 +5,7 @@
 #include "application.h"
 #include "dragengine.h"
 #include "exceptions.h"
+#include "forms.h"
 #include "scope_guard.h"
 #include "sysutils.h"
 #include "paint.h"
@@ -195,6 +196,7 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
+  if (TCustomForm* form = GetParentForm(this)) form->ControlLeaving(AControl);
   AControl->InvalidateControl(AControl->GetShowing(), false);
   if (GetCaptureControl() == AControl) SetCaptureControl(nullptr);
   ForgetMouseControl(AControl);
