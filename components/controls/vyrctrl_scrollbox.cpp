@@ -24,7 +24,6 @@ TVyrCustomScrollBox::TVyrCustomScrollBox(TComponent* AOwner)
   bevel_->SetWindowEdgeSupport(true);
   bevel_->SetMode(Vyrgraph::TVyrBevelMode::bmWindows);
   bevel_->SetOnChange(TNotifyEvent([this](TObject* Sender) { GetChange(Sender); }));
-  SetCtl3D(true);
   SetBounds(left_, top_, 185, 41);
   if (HandleAllocated()) RecreateWnd();
 }

@@ -7,7 +7,9 @@ namespace Vyrctrl {
 
 void TVyrCustomScrollBox::Publish(TPublisher<TVyrCustomScrollBox>& P) {
   using B = TVyrCustomScrollBox;
-  P.Object("Bevel", &B::GetBevel);
+  // The constructor's window edge, so that a box set back to the bevel's
+  // own defaults keeps them through a form.
+  P.Object("Bevel", &B::GetBevel).NestedDefault("Mode", static_cast<Int64>(Vyrgraph::TVyrBevelMode::bmWindows));
   // Read and dropped: the bevel draws the frame.
   P.Enum("BorderStyle", &B::GetBorderStyle, &B::SetBorderStyle, {"bsNone", "bsSingle"}, bsNone);
   P.Bool("Transparent", &B::GetTransparent, &B::SetTransparent, false);
@@ -23,6 +25,8 @@ void TVyrScrollBox::Publish(TPublisher<TVyrScrollBox>&) {}
 
 void TVyrFormDisplay::Publish(TPublisher<TVyrFormDisplay>& P) {
   using D = TVyrFormDisplay;
+  P.Object("Bevel", &TVyrCustomBevelPanel::GetBevel)
+      .NestedDefault("Mode", static_cast<Int64>(Vyrgraph::TVyrBevelMode::bmWindows));
   P.String("FormName", &D::GetFormName, &D::SetFormName);
   P.Bool("UseResForms", &D::GetUseResForms, &D::SetUseResForms, false);
   P.Bool("SaveResources", &D::GetSaveResources, &D::SetSaveResources, false);
