@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "canvas_binding.h"
 #include "colors.h"
 #include "controlcanvas.h"
@@ -89,12 +91,13 @@ void TVyrCustomScrollBox::WMNCCalcSize(TMessage& Message) {
   TScrollBox::WMNCCalcSize(Message);
   auto* r = reinterpret_cast<RECT*>(Message.LParam);
   if (!r) return;
-  const TRect full(0, 0, 1000, 1000);
-  const TRect inner = bevel_->ClientRect(full);
-  r->left += inner.left;
-  r->top += inner.top;
-  r->right = std::max(r->left, r->right - (full.right - inner.right));
-  r->bottom = std::max(r->top, r->bottom - (full.bottom - inner.bottom));
+  // The bars hug the client, so they come to lie inside the bevel. A frame
+  // wider than the window leaves an empty client, never an inverted one.
+  const int lead = bevel_->GetBevelExtend(), trail = bevel_->GetClientExtend();
+  r->left = std::min<LONG>(r->left + lead, r->right);
+  r->top = std::min<LONG>(r->top + lead, r->bottom);
+  r->right = std::max<LONG>(r->left, r->right - trail);
+  r->bottom = std::max<LONG>(r->top, r->bottom - trail);
 }
 
 void TVyrCustomScrollBox::WMNCPaint(TMessage& Message) {
