@@ -5,6 +5,7 @@
 #include "component_units.h"
 #include "curves_form.h"
 #include "demo_form.h"
+#include "hosting_form.h"
 #include "library_units.h"
 #include "settings_form.h"
 #include "startup.h"
@@ -21,6 +22,7 @@ int main() {
     Application->CreateForm(SettingsDemoForm);
     Application->CreateForm(CurvesDemoForm);
     Application->CreateForm(ButtonsDemoForm);
+    Application->CreateForm(HostingDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);

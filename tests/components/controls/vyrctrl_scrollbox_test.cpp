@@ -173,7 +173,7 @@ TEST_F(ScrollBoxTest, TransparentBoxAndChildShowThePictureWhereTheyStandAlsoAfte
   EXPECT_EQ(ClientPixel(box, 120, 3), Where(20 + kEdge + 120, 30 + kEdge + 3));
 }
 
-TEST_F(ScrollBoxTest, StoredBorderStyleIsReadAndDropped) {
+TEST_F(ScrollBoxTest, StoredBorderStyleIsReadAndDroppedAndTheBarsFollowTheChildren) {
   const char* text =
       "object F: TForm\n"
       "  object Box: TVyrScrollBox\n"
@@ -182,6 +182,12 @@ TEST_F(ScrollBoxTest, StoredBorderStyleIsReadAndDropped) {
       "    Delta = 4\n"
       "    InstantUpdate = False\n"
       "    MouseWheelSupport = True\n"
+      "    object Inner: TVyrSimplePanel\n"
+      "      Left = 24\n"
+      "      Top = 24\n"
+      "      Width = 300\n"
+      "      Height = 340\n"
+      "    end\n"
       "  end\n"
       "end\n";
   auto* loaded = TObject::Create<TForm>(Application);
@@ -193,6 +199,9 @@ TEST_F(ScrollBoxTest, StoredBorderStyleIsReadAndDropped) {
   EXPECT_EQ(box->GetDelta(), 4);
   EXPECT_FALSE(box->GetInstantUpdate());
   EXPECT_TRUE(box->GetMouseWheelSupport());
+  // The bars follow the children read with the box.
+  EXPECT_EQ(box->GetVertScrollBar()->GetRange(), 364);
+  EXPECT_EQ(box->GetHorzScrollBar()->GetRange(), 324);
   const std::string back = TestSupport::WrittenFormText(loaded);
   EXPECT_EQ(back.find("BorderStyle"), std::string::npos);
   EXPECT_NE(back.find("Delta = 4"), std::string::npos);
