@@ -568,6 +568,9 @@ class TVyrCustomScrollBox : public TScrollBox {
   TNotifyEvent OnPaint;
 
  protected:
+  // Children read from a form stand where they belong only now: the bars'
+  // ranges follow them, unless the form stored ranges.
+  void Loaded() override;
   void CreateParams(TCreateParams& Params) override;
   void PaintWindow(HDC DC) override;
   virtual void Paint();

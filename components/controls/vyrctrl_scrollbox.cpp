@@ -74,6 +74,12 @@ void TVyrCustomScrollBox::GetChange(TObject* Sender) {
   Invalidate();
 }
 
+void TVyrCustomScrollBox::Loaded() {
+  TScrollBox::Loaded();
+  // A range the form stored stays as read.
+  if (GetAutoScroll() && GetHorzScrollBar()->GetRange() == 0 && GetVertScrollBar()->GetRange() == 0) Realign();
+}
+
 void TVyrCustomScrollBox::CreateParams(TCreateParams& Params) {
   TScrollBox::CreateParams(Params);
   Params.WindowClass.style &= ~(CS_HREDRAW | CS_VREDRAW);

@@ -111,18 +111,12 @@ void TScrollingWinControl::ScrollInView(TControl* AControl) {
 
 void TScrollingWinControl::AlignControls(TControl* AControl, TRect& Rect) {
   TWinControl::AlignControls(AControl, Rect);
-  // Without children a stored range stays as read.
-  if (autoScroll_ && GetControlCount() > 0) CalcAutoRange();
+  if (autoScroll_) CalcAutoRange();
 }
 
 void TScrollingWinControl::Resize() {
   UpdateScrollBars();
   TWinControl::Resize();
-}
-
-void TScrollingWinControl::Loaded() {
-  TWinControl::Loaded();
-  if (autoScroll_) CalcAutoRange();
 }
 
 // The children's far edges where they lie with the bars at zero.

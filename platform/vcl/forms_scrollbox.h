@@ -80,9 +80,6 @@ class TScrollingWinControl : public TWinControl {
   void WndProc(TMessage& Message) override;
   void AlignControls(TControl* AControl, TRect& Rect) override;
   void Resize() override;
-  // Children read from a form stand where they belong only now: the range
-  // follows them (a box without children keeps the range it read).
-  void Loaded() override;
   bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
 
   virtual void WMNCCalcSize(TMessage& Message);
