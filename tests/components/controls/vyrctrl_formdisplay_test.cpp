@@ -170,3 +170,23 @@ TEST_F(FormDisplayTest, StreamsItsSettings) {
   EXPECT_EQ(d->GetForm(), nullptr);
   EXPECT_NE(TestSupport::WrittenFormText(loaded).find("Position = fdpBottomCenter"), std::string::npos);
 }
+
+TEST_F(FormDisplayTest, WithResourceFormsTheWindowIsHostedWithoutAClassLibraryParent) {
+  display->SetUseResForms(true);
+  TForm* a = GuestForm("FormA");
+  ASSERT_TRUE(display->Execute(a));
+  app.pump();
+  EXPECT_EQ(a->GetParent(), nullptr);
+  EXPECT_EQ(GetParent(a->GetHandle()), display->GetHandle());
+  EXPECT_NE(Style(a) & WS_CHILD, 0);
+  EXPECT_EQ(GetFocus(), EditOf(a, 0)->GetHandle());
+  app.text("x");
+  app.pump();
+  EXPECT_EQ(EditOf(a, 0)->GetText(), "x");
+  display->Free();
+  app.pump();
+  a->Show();
+  app.pump();
+  EXPECT_EQ(Style(a) & WS_CHILD, 0);
+  EXPECT_EQ(GetParent(a->GetHandle()), nullptr);
+}
