@@ -43,7 +43,7 @@ TPoint TVyrCustomScrollBox::FrameOrigin() const {
   }
   RECT window{};
   GetWindowRect(handle_, &window);
-  POINT corner{0, 0};
+  POINT corner{};
   ::ClientToScreen(handle_, &corner);
   return TPoint(corner.x - window.left, corner.y - window.top);
 }
