@@ -59,7 +59,8 @@ void TVyrFormDisplay::Embed(TCustomForm* AForm) {
 
 bool TVyrFormDisplay::Execute(TForm* AForm) {
   if (!AForm) throw Exception("TVyrFormDisplay: Form not instanced!");
-  if (AForm == form_) return false;
+  // The display's own form (or one around it) cannot go inside it.
+  if (AForm == form_ || AForm->ContainsControl(this)) return false;
   UnLoad();
   if (Destroying()) return false;
   AForm->HandleNeeded();

@@ -17,7 +17,8 @@ int TVyrFormDisplay::FormIndex(TCustomForm* AForm) const {
 }
 
 int TVyrFormDisplay::AddForm(TCustomForm* AForm, bool Activate) {
-  if (!AForm) return -1;
+  // The display's own form (or one around it) cannot go inside it.
+  if (!AForm || AForm->ContainsControl(this)) return -1;
   if (const int known = FormIndex(AForm); known >= 0) return known;
   forms_.push_back(AForm);
   AForm->FreeNotification(this);

@@ -45,7 +45,8 @@ int TVyrFormTabControl::FormIndex(TCustomForm* AForm) const {
 }
 
 int TVyrFormTabControl::AddForm(TCustomForm* AForm, bool Activate) {
-  if (!AForm) return -1;
+  // The control's own form (or one around it) cannot go inside it.
+  if (!AForm || AForm->ContainsControl(this)) return -1;
   if (const int known = FormIndex(AForm); known >= 0) return known;
   forms_.push_back(AForm);
   AForm->FreeNotification(this);

@@ -30,6 +30,9 @@ TEST_F(FormDisplayTest, ExecuteHostsTheFormAsAChildWindowWithItsFirstEditFocused
   } catch (const Exception& e) {
     EXPECT_STREQ(e.what(), "TVyrFormDisplay: Form not instanced!");
   }
+  // The form around the display cannot go inside it.
+  EXPECT_FALSE(display->Execute(host));
+  EXPECT_EQ(display->AddForm(host, true), -1);
   TForm* a = GuestForm("FormA");
   ASSERT_TRUE(display->Execute(a));
   app.pump();

@@ -51,6 +51,7 @@ class FormTabTest : public FormHostTest {
 }  // namespace
 
 TEST_F(FormTabTest, PickingATabShowsItsFormFillingThePageArea) {
+  EXPECT_EQ(tabs->AddForm(host, false), -1);  // the form around it
   EXPECT_EQ(tabs->GetTabs()->GetCount(), 3);
   EXPECT_EQ(tabs->GetTabs()->GetStrings(2), "Drei");
   EXPECT_TRUE(Visible().empty());
