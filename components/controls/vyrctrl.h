@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
+#include "forms_scrollbox.h"
 #include "graphiccontrol.h"
 #include "stdctrls_types.h"
 #include "unitstartup.h"
@@ -16,6 +18,8 @@
 #include "vyrgraph.h"
 
 class TBitmap;
+class TControlCanvas;
+class TCustomForm;
 class TForm;
 
 namespace Vyrctrl {
@@ -519,6 +523,212 @@ class TVyrGroupBox : public TVyrCustomGroupBox {
  public:
   explicit TVyrGroupBox(TComponent* AOwner);
 };
+
+// ---- scroll box and form display ----
+
+// A scroll box framed by a library bevel in its non-client area. When
+// transparent it shows the piece of its parent's background behind its
+// client area and serves that background to its own transparent children;
+// after scrolling it repaints every Delta-th message.
+class TVyrCustomScrollBox : public TScrollBox {
+  MORVANT_PUBLISHED(TVyrCustomScrollBox, TScrollBox)
+ public:
+  explicit TVyrCustomScrollBox(TComponent* AOwner);
+  ~TVyrCustomScrollBox() override;
+
+  Vyrgraph::TVyrBevel* GetBevel() const { return bevel_.get(); }
+  void SetBevel(Vyrgraph::TVyrBevel* Value);
+  bool GetTransparent() const { return transparent_; }
+  void SetTransparent(bool Value);
+  bool GetInstantUpdate() const { return instantUpdate_; }
+  void SetInstantUpdate(bool Value) { instantUpdate_ = Value; }
+  bool GetMouseWheelSupport() const { return mouseWheelSupport_; }
+  void SetMouseWheelSupport(bool Value) { mouseWheelSupport_ = Value; }
+  int GetDelta() const { return delta_; }
+  // 0 and the current value are ignored; another one resets the counter.
+  void SetDelta(int Value);
+  // The bevel is the frame: the box's own border always reads bsNone.
+  TBorderStyle GetBorderStyle() const { return bsNone; }
+  void SetBorderStyle(TBorderStyle /*Value*/) {}
+  TCanvas* GetCanvas() const;
+
+  // The window exists and shows both bars.
+  bool ScrollBarsVisible() const;
+  bool CheckOptimized();
+  // The bevel and the corner between the bars on the window DC.
+  void PaintBevel();
+  virtual void GetChange(TObject* Sender);
+
+  // ---- the background chain, for the transparent children ----
+  TBitmap* BackBitmap();
+  bool BackBitmapCheck();
+  bool BackDrawArea(TCanvas* Canvas, const TRect& Rect, const TPoint& Point, int Flags);
+  TPoint BackMapPoint(const TPoint& P);
+
+  TNotifyEvent OnPaint;
+
+ protected:
+  // Children read from a form stand where they belong only now: the bars'
+  // ranges follow them, unless the form stored ranges.
+  void Loaded() override;
+  void CreateParams(TCreateParams& Params) override;
+  void PaintWindow(HDC DC) override;
+  virtual void Paint();
+  void Dispatch(TMessage& Message) override;
+  void WMNCCalcSize(TMessage& Message) override;
+  void WMNCPaint(TMessage& Message) override;
+  void WMNCHitTest(TMessage& Message) override;
+  void WMHScroll(TMessage& Message) override;
+  void WMVScroll(TMessage& Message) override;
+  void WMEraseBkgnd(TMessage& Message) override;
+  void CMCtl3DChanged(TMessage& Message) override;
+  void CMColorChanged(TMessage& Message) override;
+  void CMParentColorChanged(TMessage& Message) override;
+
+ private:
+  // The left/top frame: the window's edge and the bevel, where the client
+  // area starts inside the box.
+  TPoint FrameOrigin() const;
+  // The parent's point in the provider's coordinates (a control of the
+  // chain maps it; a form's point stays).
+  TPoint ParentMapPoint(const TPoint& P);
+  void AfterScroll(TMessage& Message, bool Vertical);
+  void ColorChanged();
+  bool Loading() const { return GetComponentState().Contains(csLoading); }
+  bool Designing() const { return GetComponentState().Contains(csDesigning); }
+
+  std::unique_ptr<Vyrgraph::TVyrBevel> bevel_;
+  std::unique_ptr<TControlCanvas> canvas_;
+  bool transparent_ = false;
+  bool instantUpdate_ = true;
+  bool mouseWheelSupport_ = false;
+  std::uint8_t delta_ = 1;
+  std::uint8_t scrollCount_ = 0;
+};
+
+class TVyrScrollBox : public TVyrCustomScrollBox {
+  MORVANT_COMPONENT(TVyrScrollBox, TVyrCustomScrollBox)
+ public:
+  explicit TVyrScrollBox(TComponent* AOwner);
+};
+
+// Where a hosted form sits in the display's bevelled client area.
+enum class TVyrFormDisplayPosition {
+  fdpTopLeft, fdpTopCenter, fdpTopRight, fdpCenterLeft, fdpCenter, fdpCenterRight,
+  fdpBottomLeft, fdpBottomCenter, fdpBottomRight, fdpClient
+};
+using TVyrFormDisplayChangeEvent = TClosure<void(TObject* Sender, TCustomForm* NewForm, bool& Cancel)>;
+
+// Shows other forms inside itself as borderless child windows: one loaded
+// form (by object or by name), or a list of forms of which one is active.
+// The forms belong to whoever created them; the display frees only the
+// ones it owns (or that nobody owns) and lets the others go top-level
+// again when it goes.
+class TVyrFormDisplay : public TVyrCustomBevelPanel {
+  MORVANT_COMPONENT(TVyrFormDisplay, TVyrCustomBevelPanel)
+ public:
+  explicit TVyrFormDisplay(TComponent* AOwner);
+  ~TVyrFormDisplay() override;
+
+  // ---- one loaded form ----
+  TForm* GetForm() const { return form_; }
+  void SetForm(TForm* Value) { Execute(Value); }
+  AnsiString GetFormName() const { return formName_; }
+  void SetFormName(const AnsiString& Value);
+  bool GetUseResForms() const { return useResForms_; }
+  void SetUseResForms(bool Value) { useResForms_ = Value; }
+  bool GetSaveResources() const { return saveResources_; }
+  void SetSaveResources(bool Value) { saveResources_ = Value; }
+  // Raises for nil; False when the form is the loaded one already.
+  bool Execute(TForm* AForm);
+  // A form of class T owned by the display, loaded; nil when it was not.
+  template <class T>
+  T* ExecuteEnh() {
+    T* form = TObject::Create<T>(this);
+    return Execute(form) ? form : nullptr;
+  }
+  void UnLoad();
+  void Hide();
+
+  // ---- a list of forms ----
+  int AddForm(TCustomForm* AForm, bool Activate);
+  template <class T>
+  int AddFormClass(bool Activate) {
+    return AddForm(TObject::Create<T>(this), Activate);
+  }
+  void RemoveForm(TCustomForm* AForm, bool Free);
+  void HideForm(TCustomForm* AForm);
+  void MoveForm(TCustomForm* AForm, int NewIndex);
+  TCustomForm* FindNextForm(TCustomForm* AForm, bool Forward) const;
+  void SelectNextForm(bool Forward);
+  TCustomForm* GetActiveForm() const { return GetForms(activeIndex_); }
+  void SetActiveForm(TCustomForm* Value);
+  int GetActiveFormIndex() const { return activeIndex_; }
+  void SetActiveFormIndex(int Value);
+  int Count() const { return static_cast<int>(forms_.size()); }
+  TCustomForm* GetForms(int Index) const;
+  int FormIndex(TCustomForm* AForm) const;
+  TVyrFormDisplayPosition GetPosition() const { return position_; }
+  void SetPosition(TVyrFormDisplayPosition Value);
+
+  void GetChange(TObject* Sender) override;
+
+  TNotifyEvent OnChange;
+  TVyrFormDisplayChangeEvent OnChanging;
+
+ protected:
+  void Loaded() override;
+  void AlignControls(TControl* AControl, TRect& Rect) override;
+  void Resize() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void WMSetFocus(TMessage& Message) override;
+
+ private:
+  // Makes the form a borderless child window of the display.
+  void Embed(TCustomForm* AForm);
+  // Where the active form (else the loaded one) goes now.
+  void PlaceForms();
+  void PlaceActive(TCustomForm* AForm);
+  // Whether the display may free the form: it owns it, or nobody does.
+  bool MayFree(TCustomForm* AForm) const;
+  // A form the display lets go: freed where it may, else hidden and
+  // top-level again.
+  void LetGo(TCustomForm* AForm);
+  bool Destroying() const { return GetComponentState().Contains(csDestroying); }
+
+  TForm* form_ = nullptr;
+  AnsiString formName_;
+  bool useResForms_ = false;
+  bool saveResources_ = false;
+  std::vector<TCustomForm*> forms_;
+  int activeIndex_ = -1;
+  TVyrFormDisplayPosition position_ = TVyrFormDisplayPosition::fdpClient;
+  bool placing_ = false;
+};
+
+// The parent's side of the background chain, for its transparent
+// children: a control of the chain or a scroll box (a shaped form is asked
+// through the form-shape routines). False when the parent is neither.
+class TVyrChainParent {
+ public:
+  explicit TVyrChainParent(TWinControl* Parent);
+  explicit operator bool() const { return control_ || box_; }
+  bool BackBitmapCheck() const;
+  TBitmap* BackBitmap() const;
+  TPoint BackMapPoint(const TPoint& P) const;
+  bool BackDrawArea(TCanvas* Canvas, const TRect& Rect, const TPoint& Point, int Flags) const;
+
+ private:
+  TVyrCustomControl* control_ = nullptr;
+  TVyrCustomScrollBox* box_ = nullptr;
+};
+
+// The form's idea of "shown and focused" for a hosted form: its active
+// control when that can take the focus, else its first tab stop, else its
+// own window.
+void VyrFocusHostedForm(TCustomForm* AForm);
+// A hosted form going top-level again: hidden, without a parent window.
+void VyrUnhostForm(TCustomForm* AForm);
 
 // ---- the unit ----
 

@@ -48,8 +48,8 @@ TPoint TVyrBaseControl::BackMapPoint(int X, int Y) const {
 bool TVyrBaseControl::PaintBackground(TCanvas* Target) {
   TWinControl* parent = GetParent();
   if (!parent) return false;
-  if (auto* control = dynamic_cast_object<TVyrCustomControl>(parent))
-    return control->BackDrawArea(Target, GetClientRect(), BackMapPoint(left_, top_), 0);
+  if (TVyrChainParent control(parent); control)
+    return control.BackDrawArea(Target, GetClientRect(), BackMapPoint(left_, top_), 0);
   return VyrFormShapeBackDrawArea(parent, Target, GetClientRect(), BackMapPoint(left_, top_));
 }
 
@@ -139,7 +139,7 @@ void TVyrBaseGraphicControl::DisableTransMode() {
 
 bool VyrParentServesBack(TWinControl* Parent) {
   if (!Parent || !Parent->HandleAllocated()) return false;
-  if (auto* control = dynamic_cast_object<TVyrCustomControl>(Parent)) return control->BackBitmapCheck();
+  if (TVyrChainParent control(Parent); control) return control.BackBitmapCheck();
   return VyrFormShapeBackCheck(Parent);
 }
 

@@ -22,13 +22,13 @@ bool TVyrCustomPanel::PassBackCheck() {
   if (!GetTransparent()) return false;
   TWinControl* parent = GetParent();
   if (!parent || !parent->HandleAllocated()) return false;
-  if (auto* control = dynamic_cast_object<TVyrCustomControl>(parent)) return control->BackBitmapCheck();
+  if (TVyrChainParent control(parent); control) return control.BackBitmapCheck();
   return VyrFormShapeBackCheck(parent);
 }
 
 TBitmap* TVyrCustomPanel::PassBackBitmap() {
   if (!PassBackCheck()) return nullptr;
-  if (auto* control = dynamic_cast_object<TVyrCustomControl>(GetParent())) return control->BackBitmap();
+  if (TVyrChainParent control(GetParent()); control) return control.BackBitmap();
   return VyrFormShapeBackBitmap(GetParent());
 }
 
@@ -39,8 +39,8 @@ TPoint TVyrCustomPanel::PassBackMapPoint(const TPoint& P) {
   if (!PassBackCheck()) return P;
   const TPoint half = HalfBorder();
   TPoint origin(left_, top_);
-  if (auto* control = dynamic_cast_object<TVyrCustomControl>(GetParent()))
-    origin = control->BackMapPoint(TPoint(left_, top_));
+  if (TVyrChainParent control(GetParent()); control)
+    origin = control.BackMapPoint(TPoint(left_, top_));
   return TPoint(origin.x + P.x + half.x, origin.y + P.y + half.y);
 }
 
@@ -50,7 +50,7 @@ bool TVyrCustomPanel::PassBackDrawArea(TCanvas* Canvas, const TRect& Rect, const
   if (!bitmap) return false;
   const TPoint half = HalfBorder();
   TPoint source(Point.x + half.x, Point.y + half.y);
-  if (auto* control = dynamic_cast_object<TVyrCustomControl>(GetParent())) source = control->BackMapPoint(source);
+  if (TVyrChainParent control(GetParent()); control) source = control.BackMapPoint(source);
   Canvas->CopyRect(Rect, bitmap->GetCanvas(), Bounds(source.x, source.y, Rect.Width(), Rect.Height()));
   return true;
 }

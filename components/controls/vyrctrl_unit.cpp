@@ -56,6 +56,7 @@ void TVyrBackPanel::Publish(TPublisher<TVyrBackPanel>&) {}
 void Initialize() {
   RegisterClasses({TVyrSimplePanel::StaticClass(), TVyrBackPanel::StaticClass()});
   RegisterClasses({TVyrGroupBox::StaticClass()});
+  RegisterClasses({TVyrScrollBox::StaticClass(), TVyrFormDisplay::StaticClass()});
 }
 
 void Finalize() {}

@@ -47,8 +47,8 @@ void TVyrCustomLImage::DrawItem(TCanvas* Canvas, const TRect& Rect, std::uint16_
 }
 
 bool TVyrCustomLImage::ParentBackCheck() const {
-  auto* parent = dynamic_cast_object<Vyrctrl::TVyrCustomControl>(GetParent());
-  return parent && parent->HandleAllocated() && parent->BackBitmapCheck();
+  TWinControl* parent = GetParent();
+  return parent && parent->HandleAllocated() && Vyrctrl::TVyrChainParent(parent).BackBitmapCheck();
 }
 
 // ---- TVyrLImage ----

@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "colors.h"
+#include "comctrls_tabcontrol.h"
 #include "rect.h"
 #include "unitstartup.h"
 #include "thread.h"
@@ -599,6 +601,60 @@ class TVyrTechnicalLine : public Vyrctrl::TVyrGraphicControl {
   TColor FShadowColor = clBtnShadow;
   TColor FFillColor = clNone;
   bool FShadowVisible = false;
+};
+
+// ---- the form tab control ----
+
+// A tab control whose pages are whole forms: each added form becomes a
+// borderless child window filling the page area while its tab is
+// selected. The forms belong to whoever created them; the control frees
+// only the ones it owns and lets the others go top-level again when it
+// goes.
+class TVyrFormTabControl : public TCustomTabControl {
+  MORVANT_COMPONENT(TVyrFormTabControl, TCustomTabControl)
+ public:
+  explicit TVyrFormTabControl(TComponent* AOwner);
+  ~TVyrFormTabControl() override;
+
+  bool GetSaveResources() const { return saveResources_; }
+  void SetSaveResources(bool Value) { saveResources_ = Value; }
+
+  int AddForm(TCustomForm* AForm, bool Activate);
+  template <class T>
+  int AddFormClass(bool Activate) {
+    return AddForm(TObject::Create<T>(this), Activate);
+  }
+  void RemoveForm(TCustomForm* AForm, bool Free);
+  void HideForm(TCustomForm* AForm);
+  void MoveForm(TCustomForm* AForm, int NewIndex);
+  TCustomForm* FindNextForm(TCustomForm* AForm, bool Forward) const;
+  void SelectNextForm(bool Forward);
+  TCustomForm* GetActiveForm() const { return GetForms(activeIndex_); }
+  void SetActiveForm(TCustomForm* Value);
+  int GetActiveFormIndex() const { return activeIndex_; }
+  void SetActiveFormIndex(int Value);
+  int Count() const { return static_cast<int>(forms_.size()); }
+  TCustomForm* GetForms(int Index) const;
+  int FormIndex(TCustomForm* AForm) const;
+
+  // The display's change event in place of the tab control's: it names
+  // the form about to show.
+  Vyrctrl::TVyrFormDisplayChangeEvent OnChanging;
+
+ protected:
+  bool CanChange() override;
+  void Change() override;
+  void CMDialogKey(TMessage& Message) override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ private:
+  bool MayFree(TCustomForm* AForm) const;
+  // The selected tab follows the active form, without tab events.
+  void FollowTab();
+
+  bool saveResources_ = false;
+  std::vector<TCustomForm*> forms_;
+  int activeIndex_ = -1;
 };
 
 void Initialize();

@@ -249,13 +249,13 @@ bool TVyrCustomTrackBar::BackBitmapCheck() {
   if (!GetTransparent() && !FTrackTransparent) return false;
   TWinControl* parent = GetParent();
   if (!parent || !parent->HandleAllocated()) return false;
-  if (auto* control = dynamic_cast_object<Vyrcctrl::TVyrCustomControl>(parent)) return control->BackBitmapCheck();
+  if (Vyrctrl::TVyrChainParent control(parent); control) return control.BackBitmapCheck();
   return Vyrctrl::VyrFormShapeBackCheck(parent);
 }
 
 TBitmap* TVyrCustomTrackBar::BackBitmap() {
   if (!BackBitmapCheck()) return nullptr;
-  if (auto* control = dynamic_cast_object<Vyrcctrl::TVyrCustomControl>(GetParent())) return control->BackBitmap();
+  if (Vyrctrl::TVyrChainParent control(GetParent()); control) return control.BackBitmap();
   return Vyrctrl::VyrFormShapeBackBitmap(GetParent());
 }
 

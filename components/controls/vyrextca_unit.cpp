@@ -63,6 +63,7 @@ void Initialize() {
   RegisterClasses({TVyrProgressFill::StaticClass(), TVyrShadowFill::StaticClass()});
   RegisterClasses({TVyrScrollText::StaticClass()});
   RegisterClasses({TVyrGraphicLabel::StaticClass(), TVyrTechnicalLine::StaticClass()});
+  RegisterClasses({TVyrFormTabControl::StaticClass()});
 }
 
 void Finalize() {}

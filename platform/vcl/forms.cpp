@@ -106,6 +106,13 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
   if (AComponent == menu_) menu_ = nullptr;
 }
 
+void TCustomForm::ControlLeaving(TControl* AControl) {
+  auto* leaving = dynamic_cast_object<TWinControl>(AControl);
+  auto inside = [&](TWinControl* c) { return c && (c == AControl || (leaving && leaving->ContainsControl(c))); };
+  if (inside(activeControl_)) activeControl_ = nullptr;
+  if (inside(focusedControl_)) focusedControl_ = nullptr;
+}
+
 void TCustomForm::SetMenu(TComponent* Value) {
   menu_ = Value;
   if (Value) Value->FreeNotification(this);

@@ -81,6 +81,11 @@ class TCustomForm : public TWinControl {
   void FocusControl(TWinControl* Control);
   // Records the control that got the focus and sends CM_EXIT / CM_ENTER.
   void SetFocusedControl(TWinControl* Control);
+  // ---- a control leaving the form's tree ----
+  // AControl leaves (moved elsewhere or freed, a hosted form with all its
+  // controls): an active or focused control at or inside it is forgotten,
+  // since a control owned by another form sends this form no notification.
+  void ControlLeaving(TControl* AControl);
   bool GetKeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool Value) { keyPreview_ = Value; }
   // A slot for the menus unit.

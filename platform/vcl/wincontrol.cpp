@@ -5,6 +5,7 @@
 #include "application.h"
 #include "dragengine.h"
 #include "exceptions.h"
+#include "forms.h"
 #include "scope_guard.h"
 #include "sysutils.h"
 #include "paint.h"
@@ -195,13 +196,15 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
+  if (TCustomForm* form = GetParentForm(this)) form->ControlLeaving(AControl);
   AControl->InvalidateControl(AControl->GetShowing(), false);
   if (GetCaptureControl() == AControl) SetCaptureControl(nullptr);
   ForgetMouseControl(AControl);
-  if (auto* w = dynamic_cast_object<TWinControl>(AControl)) {
-    std::erase(tabList_, w);
+  // By identity: a windowed control freed directly leaves from ~TControl,
+  // where it no longer answers as a TWinControl, and must not stay listed.
+  std::erase_if(tabList_, [AControl](TWinControl* w) { return static_cast<TControl*>(w) == AControl; });
+  if (auto* w = dynamic_cast_object<TWinControl>(AControl))
     if (!w->GetComponentState().Contains(csDestroying)) w->DestroyHandle();
-  }
   std::erase(controls_, AControl);
   AControl->parent_ = nullptr;
   Realign();

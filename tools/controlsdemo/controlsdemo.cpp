@@ -8,6 +8,7 @@
 #include "demo_form.h"
 #include "formaddons_form.h"
 #include "formstyle_form.h"
+#include "hosting_form.h"
 #include "library_units.h"
 #include "lists_form.h"
 #include "settings_form.h"
@@ -31,6 +32,7 @@ int main() {
     Application->CreateForm(ContainersDemoForm);
     Application->CreateForm(WizardDemoForm);
     Application->CreateForm(FormStyleDemoForm);
+    Application->CreateForm(HostingDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);

@@ -90,6 +90,12 @@ class ControlsTest : public ::testing::Test {
   // pointer's type where that tells it, from a checked cast where not: an
   // unchecked cast of a window-less control to a windowed one would read
   // past its end.
+  // GCC's inliner follows a window-less control into the windowed branch
+  // it never takes and reports a read past the object.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
   template <class C>
   static TColor Shown(C* Control, int X, int Y) {
     if constexpr (std::is_base_of_v<TGraphicControl, C> || std::is_base_of_v<TCustomControl, C>) {
@@ -101,6 +107,9 @@ class ControlsTest : public ::testing::Test {
       return clNone;
     }
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   static TColor Rgb(TColor C) { return static_cast<TColor>(ColorToRGB(C)); }
 
   // The box of the pixels of Area in the control that are Ink; empty

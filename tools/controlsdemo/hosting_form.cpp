@@ -1,0 +1,70 @@
+#include "hosting_form.h"
+
+#include "bitmap_class.h"
+#include "canvas.h"
+#include "colors.h"
+#include "stdctrls_edit.h"
+
+THostingDemoForm* HostingDemoForm = nullptr;
+
+void THostingDemoForm::Publish(TPublisher<THostingDemoForm>& P) {
+  using F = THostingDemoForm;
+  P.Field("Pictures", &F::Pictures);
+  P.Field("PicturePanel", &F::PicturePanel);
+  P.Field("Box", &F::Box);
+  P.Field("Display", &F::Display);
+  P.Field("Tabs", &F::Tabs);
+  P.Field("ReportLabel", &F::ReportLabel);
+  P.Method("FormCreate", &F::FormCreate);
+  P.Method("TabsChange", &F::TabsChange);
+}
+
+THostingDemoForm::THostingDemoForm(TComponent* AOwner) : TForm(AOwner) {}
+
+TForm* THostingDemoForm::SmallForm(TComponent* Owner, const char* Name, const char* Caption, TColor Color) {
+  auto* form = TObject::Create<TForm>(Owner);
+  form->SetName(Name);
+  form->SetCaption(Caption);
+  form->SetBorderStyle(bsNone);
+  form->SetColor(Color);
+  form->SetClientWidth(170);
+  form->SetClientHeight(80);
+  auto* label = TObject::Create<TLabel>(form);
+  label->SetParent(form);
+  label->SetBounds(10, 10, 150, 16);
+  label->SetCaption(Caption);
+  auto* edit = TObject::Create<TEdit>(form);
+  edit->SetParent(form);
+  edit->SetName(AnsiString(Name) + "Edit");
+  edit->SetText("");
+  edit->SetBounds(10, 34, 150, 22);
+  return form;
+}
+
+// The picture is drawn here rather than stored in the form: diagonal
+// stripes under a grid, so that a wrongly placed copy shows at once.
+void THostingDemoForm::FormCreate(TObject*) {
+  TBitmap picture;
+  picture.SetSize(PicturePanel->GetWidth(), PicturePanel->GetHeight());
+  TCanvas* canvas = picture.GetCanvas();
+  for (int y = 0; y < picture.GetHeight(); ++y)
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+      const bool stripe = ((x + y) / 12) % 2 == 0;
+      const bool grid = x % 40 == 0 || y % 40 == 0;
+      canvas->SetPixels(x, y, grid ? clNavy : stripe ? TColor(RGB(170, 210, 240)) : TColor(RGB(240, 230, 170)));
+    }
+  auto* item = TObject::Create<Vyrcont::TVyrBitmapListItem>(nullptr);
+  item->SetBitmap(&picture);
+  Pictures->Add(item);
+  PicturePanel->SetImageList(Pictures);
+
+  Display->AddForm(SmallForm(Display, "Gast", "Gehostetes Formular", clInfoBk), true);
+  Tabs->AddForm(SmallForm(Tabs, "Erste", "Erste Seite", TColor(RGB(192, 220, 192))), false);
+  Tabs->AddForm(SmallForm(Tabs, "Zweite", "Zweite Seite", TColor(RGB(166, 202, 240))), false);
+  Tabs->SetActiveFormIndex(0);
+}
+
+void THostingDemoForm::TabsChange(TObject*) {
+  TCustomForm* active = Tabs->GetActiveForm();
+  ReportLabel->SetCaption(active ? "Aktiv: " + active->GetCaption() : AnsiString("Aktiv: keine"));
+}
