@@ -7,6 +7,7 @@
 #include "stdctrls_edit.h"
 #include "stdctrls_fixture.h"
 #include "window.h"
+#include "window_pos.h"
 
 namespace {
 
@@ -32,6 +33,17 @@ class FormHostingTest : public StdCtrlsTest, public ::testing::WithParamInterfac
     }
     guest->Show();
     app.pump();
+  }
+
+  // What the screen shows at a client point of the outer form: its own DC
+  // clips its child windows.
+  COLORREF Shown(int X, int Y) {
+    POINT p{X, Y};
+    ClientToScreen(outer->GetHandle(), &p);
+    HDC screen = GetDC(nullptr);
+    const COLORREF c = GetPixel(screen, p.x, p.y);
+    ReleaseDC(nullptr, screen);
+    return c;
   }
 
   // The steps of hosting; with a class-library parent unless the
@@ -62,10 +74,10 @@ TEST_P(FormHostingTest, AHostedFormIsAChildThatTakesInputAndGoesTopLevelAgain) {
   EXPECT_NE(GetWindowLong(guest->GetHandle(), GWL_STYLE) & WS_CHILD, 0);
   EXPECT_TRUE(IsWindowVisible(guest->GetHandle()));
   // Painted inside the host and cut off at its edge.
-  EXPECT_EQ(Pixel(outer, 20 + 150, 20 + 50), Rgb(clRed));
-  EXPECT_EQ(Pixel(outer, 20 + 5, 20 + 5), Rgb(clBlue));
-  EXPECT_EQ(Pixel(outer, 20 + 250, 20 + 50), Rgb(clWhite));
-  EXPECT_EQ(Pixel(outer, 20 + 150, 20 + 150), Rgb(clWhite));
+  EXPECT_EQ(Shown(20 + 150, 20 + 50), Rgb(clRed));
+  EXPECT_EQ(Shown(20 + 5, 20 + 5), Rgb(clBlue));
+  EXPECT_EQ(Shown(20 + 250, 20 + 50), Rgb(clWhite));
+  EXPECT_EQ(Shown(20 + 150, 20 + 150), Rgb(clWhite));
 
   app.click(edits[0], 5, 5);
   app.pump();
