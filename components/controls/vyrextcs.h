@@ -2,8 +2,10 @@
 // diagonal or a library frame), a bevelled area painted by a fill with a
 // caption, a label whose letters are filled with a fill's pattern, and a
 // panel whose own background bitmap is painted by a fill, so that its
-// transparent children show the fill behind them; and the lists built on
-// the library's combo box: the colour list.
+// transparent children show the fill behind them; the status bar with its
+// panels and the information label; the wizard; and the lists built on the
+// library's combo and list boxes: colours, images, fonts, font sizes,
+// printers and drives.
 #pragma once
 
 #include <array>

@@ -381,7 +381,7 @@ void TVyrAssist::Paint() {
   // The background is the erase's, in Color.
   if (!showLine_) return;
   TCanvas* canvas = GetCanvas();
-  RECT line{pageArea_.left + 4, pageArea_.bottom + 1, pageArea_.right - 4, pageArea_.bottom + 3};
+  RECT line = TRect(pageArea_.left + 4, pageArea_.bottom + 1, pageArea_.right - 4, pageArea_.bottom + 3);
   DrawEdge(canvas->GetHandle(), &line, EDGE_ETCHED, BF_TOP);
 }
 

@@ -1,7 +1,9 @@
 // Components that change how their owner form behaves or looks by putting
-// their own window procedure in front of the form's. Here: the background
+// their own window procedure in front of the form's: the background
 // painters, which answer the form's erase with a picture, a fill or the
-// owner's own drawing.
+// owner's own drawing; the form component, with size limits, stored
+// placement, window messages as events and docking to the screen edges;
+// the drop shadow, the gradient title bar and the system-menu entries.
 #pragma once
 
 #include <memory>

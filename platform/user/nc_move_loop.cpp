@@ -31,7 +31,7 @@ void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
   // waiting for a release that never comes.
   if (fromMouse && GetKeyState(VK_LBUTTON) >= 0 && GetAsyncKeyState(VK_LBUTTON) >= 0) return;
   bool keyboard = !fromMouse;
-  const POINT home{before.left, before.top};
+  const POINT home = TPoint(before.left, before.top);
   POINT base = home;     // where the mouse's offsets count from
   POINT current = home;
   SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
@@ -62,7 +62,7 @@ void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
       int dx, dy;
       if (m.message == WM_KEYDOWN && m.wParam == VK_RETURN) break;
       if (m.message == WM_KEYDOWN && ArrowStep(m.wParam, dx, dy)) {
-        place(POINT{current.x + dx, current.y + dy});
+        place(TPoint(current.x + dx, current.y + dy));
         continue;
       }
       if (move) {
@@ -76,7 +76,7 @@ void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
     } else if (move || up) {
       // The message's screen position: a host event's own coordinates,
       // not a client point of whichever window it fell on.
-      place(POINT{base.x + m.pt.x - start.x, base.y + m.pt.y - start.y});
+      place(TPoint(base.x + m.pt.x - start.x, base.y + m.pt.y - start.y));
       if (up) break;
       continue;
     }

@@ -127,7 +127,7 @@ TEST_F(MoveLoop, APushedCaptionButtonRepaintsAloneAndF10OpensTheSystemMenu) {
   // button outside leaves that paint beside the button.
   HDC dc = GetWindowDC(w);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-  RECT mark{10, 6, 40, 14};
+  RECT mark = TRect(10, 6, 40, 14);
   FillRect(dc, &mark, red);
   DeleteObject(red);
   ReleaseDC(w, dc);

@@ -38,7 +38,7 @@ class FormHostingTest : public StdCtrlsTest, public ::testing::WithParamInterfac
   // What the screen shows at a client point of the outer form: its own DC
   // clips its child windows.
   COLORREF Shown(int X, int Y) {
-    POINT p{X, Y};
+    POINT p = TPoint(X, Y);
     ClientToScreen(outer->GetHandle(), &p);
     HDC screen = GetDC(nullptr);
     const COLORREF c = GetPixel(screen, p.x, p.y);
