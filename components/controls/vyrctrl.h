@@ -643,6 +643,11 @@ class TVyrHostedForms {
   int Adopt(TCustomForm* AForm, bool Reparent);
   // Makes the form a borderless child window of the host.
   void Embed(TCustomForm* AForm);
+  // Makes the form at Value (-1: none) the active one, the one before
+  // hidden (see Hide); true when it did. Nothing changes for the active
+  // index, an index with no form, or when OnChanging (asked with Sender
+  // and the new form) cancels.
+  bool Select(int Value, TObject* Sender, const TVyrFormDisplayChangeEvent& OnChanging, bool SaveResources);
   // The active form hidden, left with its resources or without, and none
   // active; another form stays as it is.
   void Hide(TCustomForm* AForm, bool SaveResources);

@@ -22,14 +22,8 @@ int TVyrFormDisplay::AddForm(TCustomForm* AForm, bool Activate) {
 }
 
 void TVyrFormDisplay::SetActiveFormIndex(int Value) {
-  if (Value == GetActiveFormIndex()) return;
-  if (Value != -1 && !GetForms(Value)) return;
-  TCustomForm* form = GetForms(Value);
-  bool cancel = false;
-  if (OnChanging) OnChanging(this, form, cancel);
-  if (cancel) return;
-  if (TCustomForm* active = GetActiveForm()) HideForm(active);
-  hosted_.SetActiveIndex(Value);
+  if (!hosted_.Select(Value, this, OnChanging, saveResources_)) return;
+  TCustomForm* form = GetActiveForm();
   if (!form) return;
   hosted_.Embed(form);
   PlaceActive(form);

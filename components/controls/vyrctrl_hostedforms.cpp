@@ -59,6 +59,18 @@ void TVyrHostedForms::Hide(TCustomForm* AForm, bool SaveResources) {
   activeIndex_ = -1;
 }
 
+bool TVyrHostedForms::Select(int Value, TObject* Sender, const TVyrFormDisplayChangeEvent& OnChanging,
+                             bool SaveResources) {
+  if (Value == activeIndex_) return false;
+  if (Value != -1 && !Get(Value)) return false;
+  bool cancel = false;
+  if (OnChanging) OnChanging(Sender, Get(Value), cancel);
+  if (cancel) return false;
+  if (TCustomForm* active = Active()) Hide(active, SaveResources);
+  activeIndex_ = Value;
+  return true;
+}
+
 void TVyrHostedForms::Erase(int Index) {
   if (Index < 0 || Index >= Count()) return;
   TCustomForm* form = Get(Index);
