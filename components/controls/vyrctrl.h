@@ -619,6 +619,61 @@ enum class TVyrFormDisplayPosition {
 };
 using TVyrFormDisplayChangeEvent = TClosure<void(TObject* Sender, TCustomForm* NewForm, bool& Cancel)>;
 
+// The list of forms a control hosts, one of them active (-1: none), for
+// the form display and the form tab control. It keeps the list, the
+// forms' free-notification link to the host and their way in and out;
+// showing a form and the events stay with the host.
+class TVyrHostedForms {
+ public:
+  explicit TVyrHostedForms(TWinControl* Host);
+
+  int Count() const { return static_cast<int>(forms_.size()); }
+  // Nil outside the list, and for a form freed elsewhere.
+  TCustomForm* Get(int Index) const;
+  int IndexOf(TCustomForm* AForm) const;
+  int ActiveIndex() const { return activeIndex_; }
+  void SetActiveIndex(int Value) { activeIndex_ = Value; }
+  TCustomForm* Active() const { return Get(activeIndex_); }
+  // Whether the host may free the form: it owns it, or nobody does.
+  bool MayFree(TCustomForm* AForm) const;
+
+  // Appends the form as a hidden borderless page (the host's child control
+  // when Reparent) and answers its index; a known form's index without
+  // change; -1 for nil and for the host's own form (or one around it).
+  int Adopt(TCustomForm* AForm, bool Reparent);
+  // Makes the form a borderless child window of the host.
+  void Embed(TCustomForm* AForm);
+  // Makes the form at Value (-1: none) the active one, the one before
+  // hidden (see Hide); true when it did. Nothing changes for the active
+  // index, an index with no form, or when OnChanging (asked with Sender
+  // and the new form) cancels.
+  bool Select(int Value, TObject* Sender, const TVyrFormDisplayChangeEvent& OnChanging, bool SaveResources);
+  // The active form hidden, left with its resources or without, and none
+  // active; another form stays as it is.
+  void Hide(TCustomForm* AForm, bool SaveResources);
+  // Takes the entry out of the list (the active index shifts with it) and
+  // ends the form's link to the host.
+  void Erase(int Index);
+  // A form out of the list: freed when asked, else top-level again unless
+  // the host may free it.
+  void Release(TCustomForm* AForm, bool Free);
+  void Move(int Index, int NewIndex);
+  // The next listed form after (or before) the given one.
+  TCustomForm* Next(TCustomForm* AForm, bool Forward) const;
+  // A form freed elsewhere leaves a nil entry; the active one leaves none
+  // active.
+  void Forget(TComponent* AComponent);
+  // The host goes: the list is emptied, and the forms of other owners
+  // (Loaded first, a form the host shows outside the list) go back to
+  // being top-level forms, since the host's window would take theirs along.
+  void Detach(TCustomForm* Loaded);
+
+ private:
+  TWinControl* host_;
+  std::vector<TCustomForm*> forms_;
+  int activeIndex_ = -1;
+};
+
 // Shows other forms inside itself as borderless child windows: one loaded
 // form (by object or by name), or a list of forms of which one is active.
 // The forms belong to whoever created them; the display frees only the
@@ -661,11 +716,11 @@ class TVyrFormDisplay : public TVyrCustomBevelPanel {
   void MoveForm(TCustomForm* AForm, int NewIndex);
   TCustomForm* FindNextForm(TCustomForm* AForm, bool Forward) const;
   void SelectNextForm(bool Forward);
-  TCustomForm* GetActiveForm() const { return GetForms(activeIndex_); }
+  TCustomForm* GetActiveForm() const { return hosted_.Active(); }
   void SetActiveForm(TCustomForm* Value);
-  int GetActiveFormIndex() const { return activeIndex_; }
+  int GetActiveFormIndex() const { return hosted_.ActiveIndex(); }
   void SetActiveFormIndex(int Value);
-  int Count() const { return static_cast<int>(forms_.size()); }
+  int Count() const { return hosted_.Count(); }
   TCustomForm* GetForms(int Index) const;
   int FormIndex(TCustomForm* AForm) const;
   TVyrFormDisplayPosition GetPosition() const { return position_; }
@@ -684,13 +739,9 @@ class TVyrFormDisplay : public TVyrCustomBevelPanel {
   void WMSetFocus(TMessage& Message) override;
 
  private:
-  // Makes the form a borderless child window of the display.
-  void Embed(TCustomForm* AForm);
   // Where the active form (else the loaded one) goes now.
   void PlaceForms();
   void PlaceActive(TCustomForm* AForm);
-  // Whether the display may free the form: it owns it, or nobody does.
-  bool MayFree(TCustomForm* AForm) const;
   // A form the display lets go: freed where it may, else hidden and
   // top-level again.
   void LetGo(TCustomForm* AForm);
@@ -700,8 +751,7 @@ class TVyrFormDisplay : public TVyrCustomBevelPanel {
   AnsiString formName_;
   bool useResForms_ = false;
   bool saveResources_ = false;
-  std::vector<TCustomForm*> forms_;
-  int activeIndex_ = -1;
+  TVyrHostedForms hosted_{this};
   TVyrFormDisplayPosition position_ = TVyrFormDisplayPosition::fdpClient;
   bool placing_ = false;
 };

@@ -8,11 +8,6 @@
 
 namespace Vyrctrl {
 
-namespace {
-// Child, clip siblings, clip children: the hosted form's whole style.
-constexpr LONG kHostedStyle = 0x46000000;
-}  // namespace
-
 TVyrFormDisplay::TVyrFormDisplay(TComponent* AOwner) : TVyrCustomBevelPanel(AOwner) {
   GetBevel()->BeginUpdate();
   GetBevel()->SetMode(Vyrgraph::TVyrBevelMode::bmWindows);
@@ -22,39 +17,19 @@ TVyrFormDisplay::TVyrFormDisplay(TComponent* AOwner) : TVyrCustomBevelPanel(AOwn
 // ~TWinControl would free every child window, the forms of others too:
 // they go back to being top-level forms first.
 TVyrFormDisplay::~TVyrFormDisplay() {
-  std::vector<TCustomForm*> others;
-  if (form_ && !MayFree(form_)) others.push_back(form_);
-  for (TCustomForm* form : forms_)
-    if (form && !MayFree(form)) others.push_back(form);
+  TForm* loaded = form_;
   form_ = nullptr;
-  forms_.clear();
-  activeIndex_ = -1;
-  for (TCustomForm* form : others) {
-    form->RemoveFreeNotification(this);
-    VyrUnhostForm(form);
-  }
-}
-
-bool TVyrFormDisplay::MayFree(TCustomForm* AForm) const {
-  return AForm->GetOwner() == this || AForm->GetOwner() == nullptr;
+  hosted_.Detach(loaded);
 }
 
 void TVyrFormDisplay::LetGo(TCustomForm* AForm) {
   if (!AForm) return;
   AForm->RemoveFreeNotification(this);
-  if (MayFree(AForm)) {
+  if (hosted_.MayFree(AForm)) {
     AForm->Free();
     return;
   }
   VyrUnhostForm(AForm);
-}
-
-void TVyrFormDisplay::Embed(TCustomForm* AForm) {
-  AForm->HandleNeeded();
-  HWND window = AForm->GetHandle();
-  SetWindowLong(window, GWL_STYLE, kHostedStyle);
-  SetWindowLong(window, GWL_EXSTYLE, 0);
-  ::SetParent(window, GetHandle());
 }
 
 bool TVyrFormDisplay::Execute(TForm* AForm) {
@@ -66,7 +41,7 @@ bool TVyrFormDisplay::Execute(TForm* AForm) {
   AForm->HandleNeeded();
   AForm->Hide();
   if (!useResForms_) AForm->SetParent(this);
-  Embed(AForm);
+  hosted_.Embed(AForm);
   const TRect r = BeveledRect();
   AForm->SetBounds(r.left, r.top, r.Width(), r.Height());
   AForm->BringToFront();
@@ -96,7 +71,7 @@ void TVyrFormDisplay::Hide() {
   form->RemoveFreeNotification(this);
   // Forgotten, not freed: a form of another owner must not die with the
   // display's window.
-  if (!MayFree(form)) VyrUnhostForm(form);
+  if (!hosted_.MayFree(form)) VyrUnhostForm(form);
 }
 
 void TVyrFormDisplay::SetFormName(const AnsiString& Value) {
@@ -193,11 +168,7 @@ void TVyrFormDisplay::Notification(TComponent* AComponent, TOperation Operation)
     form_ = nullptr;
     formName_ = "";
   }
-  for (std::size_t i = 0; i < forms_.size(); ++i)
-    if (forms_[i] == AComponent) {
-      forms_[i] = nullptr;
-      if (static_cast<int>(i) == activeIndex_) activeIndex_ = -1;
-    }
+  hosted_.Forget(AComponent);
 }
 
 }  // namespace Vyrctrl

@@ -1,34 +1,19 @@
 // The form display's list of forms, one of them active.
-#include <algorithm>
-
 #include "forms.h"
 #include "vyrctrl.h"
 
 namespace Vyrctrl {
 
-TCustomForm* TVyrFormDisplay::GetForms(int Index) const {
-  return Index >= 0 && Index < Count() ? forms_[static_cast<std::size_t>(Index)] : nullptr;
-}
+TCustomForm* TVyrFormDisplay::GetForms(int Index) const { return hosted_.Get(Index); }
 
-int TVyrFormDisplay::FormIndex(TCustomForm* AForm) const {
-  if (!AForm) return -1;
-  const auto it = std::find(forms_.begin(), forms_.end(), AForm);
-  return it == forms_.end() ? -1 : static_cast<int>(it - forms_.begin());
-}
+int TVyrFormDisplay::FormIndex(TCustomForm* AForm) const { return hosted_.IndexOf(AForm); }
 
 int TVyrFormDisplay::AddForm(TCustomForm* AForm, bool Activate) {
-  // The display's own form (or one around it) cannot go inside it.
-  if (!AForm || AForm->ContainsControl(this)) return -1;
-  if (const int known = FormIndex(AForm); known >= 0) return known;
-  forms_.push_back(AForm);
-  AForm->FreeNotification(this);
-  if (!useResForms_) AForm->SetParent(this);
-  AForm->Hide();
-  AForm->SetBorderStyle(bsNone);
-  AForm->SetBorderIcons({});
-  AForm->SetPosition(poDefault);
+  const int before = Count();
+  const int index = hosted_.Adopt(AForm, !useResForms_);
+  // Refused, or listed already: nothing more to do.
+  if (index < 0 || Count() == before) return index;
   AForm->SetTabStop(false);
-  const int index = Count() - 1;
   if (Activate)
     SetActiveFormIndex(index);
   else if (saveResources_)
@@ -37,16 +22,10 @@ int TVyrFormDisplay::AddForm(TCustomForm* AForm, bool Activate) {
 }
 
 void TVyrFormDisplay::SetActiveFormIndex(int Value) {
-  if (Value == activeIndex_) return;
-  if (Value != -1 && !GetForms(Value)) return;
-  TCustomForm* form = GetForms(Value);
-  bool cancel = false;
-  if (OnChanging) OnChanging(this, form, cancel);
-  if (cancel) return;
-  if (TCustomForm* active = GetActiveForm()) HideForm(active);
-  activeIndex_ = Value;
+  if (!hosted_.Select(Value, this, OnChanging, saveResources_)) return;
+  TCustomForm* form = GetActiveForm();
   if (!form) return;
-  Embed(form);
+  hosted_.Embed(form);
   PlaceActive(form);
   form->BringToFront();
   form->Show();
@@ -59,44 +38,28 @@ void TVyrFormDisplay::SetActiveForm(TCustomForm* Value) {
   if (index >= 0) SetActiveFormIndex(index);
 }
 
-void TVyrFormDisplay::HideForm(TCustomForm* AForm) {
-  if (!AForm || AForm != GetActiveForm()) return;
-  AForm->SetAlign(alNone);
-  AForm->Hide();
-  if (saveResources_) VyrFreeResources(AForm);
-  activeIndex_ = -1;
-}
+void TVyrFormDisplay::HideForm(TCustomForm* AForm) { hosted_.Hide(AForm, saveResources_); }
 
 void TVyrFormDisplay::MoveForm(TCustomForm* AForm, int NewIndex) {
   const int index = FormIndex(AForm);
   if (index < 0 || NewIndex < 0 || NewIndex >= Count()) return;
-  const int active = activeIndex_;
+  const int active = GetActiveFormIndex();
   if (TCustomForm* shown = GetActiveForm()) HideForm(shown);
-  activeIndex_ = -1;
-  forms_.erase(forms_.begin() + index);
-  forms_.insert(forms_.begin() + NewIndex, AForm);
+  hosted_.SetActiveIndex(-1);
+  hosted_.Move(index, NewIndex);
   SetActiveFormIndex(active);
 }
 
 void TVyrFormDisplay::RemoveForm(TCustomForm* AForm, bool Free) {
   const int index = FormIndex(AForm);
   if (index < 0) return;
-  if (index == activeIndex_) HideForm(AForm);
-  if (index < activeIndex_) --activeIndex_;
-  forms_.erase(forms_.begin() + index);
-  AForm->RemoveFreeNotification(this);
-  if (Free)
-    AForm->Free();
-  else if (!MayFree(AForm))
-    VyrUnhostForm(AForm);
+  if (index == GetActiveFormIndex()) HideForm(AForm);
+  hosted_.Erase(index);
+  hosted_.Release(AForm, Free);
 }
 
 TCustomForm* TVyrFormDisplay::FindNextForm(TCustomForm* AForm, bool Forward) const {
-  const int index = FormIndex(AForm);
-  if (index < 0) return nullptr;
-  for (int i = Forward ? index + 1 : index - 1; i >= 0 && i < Count(); i += Forward ? 1 : -1)
-    if (forms_[static_cast<std::size_t>(i)]) return forms_[static_cast<std::size_t>(i)];
-  return nullptr;
+  return hosted_.Next(AForm, Forward);
 }
 
 void TVyrFormDisplay::SelectNextForm(bool Forward) {

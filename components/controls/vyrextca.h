@@ -629,11 +629,11 @@ class TVyrFormTabControl : public TCustomTabControl {
   void MoveForm(TCustomForm* AForm, int NewIndex);
   TCustomForm* FindNextForm(TCustomForm* AForm, bool Forward) const;
   void SelectNextForm(bool Forward);
-  TCustomForm* GetActiveForm() const { return GetForms(activeIndex_); }
+  TCustomForm* GetActiveForm() const { return hosted_.Active(); }
   void SetActiveForm(TCustomForm* Value);
-  int GetActiveFormIndex() const { return activeIndex_; }
+  int GetActiveFormIndex() const { return hosted_.ActiveIndex(); }
   void SetActiveFormIndex(int Value);
-  int Count() const { return static_cast<int>(forms_.size()); }
+  int Count() const { return hosted_.Count(); }
   TCustomForm* GetForms(int Index) const;
   int FormIndex(TCustomForm* AForm) const;
 
@@ -648,13 +648,11 @@ class TVyrFormTabControl : public TCustomTabControl {
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
-  bool MayFree(TCustomForm* AForm) const;
   // The selected tab follows the active form, without tab events.
   void FollowTab();
 
   bool saveResources_ = false;
-  std::vector<TCustomForm*> forms_;
-  int activeIndex_ = -1;
+  Vyrctrl::TVyrHostedForms hosted_{this};
 };
 
 void Initialize();

@@ -9,54 +9,22 @@
 
 namespace Vyrextca {
 
-namespace {
-// Child, clip siblings, clip children: the hosted form's whole style.
-constexpr LONG kHostedStyle = 0x46000000;
-}  // namespace
-
 TVyrFormTabControl::TVyrFormTabControl(TComponent* AOwner) : TCustomTabControl(AOwner) {}
 
 // ~TWinControl would free every child window, the forms of others too:
 // they go back to being top-level forms first.
-TVyrFormTabControl::~TVyrFormTabControl() {
-  std::vector<TCustomForm*> others;
-  for (TCustomForm* form : forms_)
-    if (form && !MayFree(form)) others.push_back(form);
-  forms_.clear();
-  activeIndex_ = -1;
-  for (TCustomForm* form : others) {
-    form->RemoveFreeNotification(this);
-    Vyrctrl::VyrUnhostForm(form);
-  }
-}
+TVyrFormTabControl::~TVyrFormTabControl() { hosted_.Detach(nullptr); }
 
-bool TVyrFormTabControl::MayFree(TCustomForm* AForm) const {
-  return AForm->GetOwner() == this || AForm->GetOwner() == nullptr;
-}
+TCustomForm* TVyrFormTabControl::GetForms(int Index) const { return hosted_.Get(Index); }
 
-TCustomForm* TVyrFormTabControl::GetForms(int Index) const {
-  return Index >= 0 && Index < Count() ? forms_[static_cast<std::size_t>(Index)] : nullptr;
-}
-
-int TVyrFormTabControl::FormIndex(TCustomForm* AForm) const {
-  if (!AForm) return -1;
-  const auto it = std::find(forms_.begin(), forms_.end(), AForm);
-  return it == forms_.end() ? -1 : static_cast<int>(it - forms_.begin());
-}
+int TVyrFormTabControl::FormIndex(TCustomForm* AForm) const { return hosted_.IndexOf(AForm); }
 
 int TVyrFormTabControl::AddForm(TCustomForm* AForm, bool Activate) {
-  // The control's own form (or one around it) cannot go inside it.
-  if (!AForm || AForm->ContainsControl(this)) return -1;
-  if (const int known = FormIndex(AForm); known >= 0) return known;
-  forms_.push_back(AForm);
-  AForm->FreeNotification(this);
-  AForm->SetParent(this);
-  AForm->Hide();
-  AForm->SetBorderStyle(bsNone);
-  AForm->SetBorderIcons({});
-  AForm->SetPosition(poDefault);
+  const int before = Count();
+  const int index = hosted_.Adopt(AForm, true);
+  // Refused, or listed already: nothing more to do.
+  if (index < 0 || Count() == before) return index;
   GetTabs()->Add(AForm->GetCaption());
-  const int index = Count() - 1;
   if (Activate)
     SetActiveFormIndex(index);
   else if (saveResources_)
@@ -65,25 +33,15 @@ int TVyrFormTabControl::AddForm(TCustomForm* AForm, bool Activate) {
 }
 
 void TVyrFormTabControl::FollowTab() {
-  if (GetTabIndex() != activeIndex_) SetTabIndex(activeIndex_);
+  if (GetTabIndex() != GetActiveFormIndex()) SetTabIndex(GetActiveFormIndex());
 }
 
 void TVyrFormTabControl::SetActiveFormIndex(int Value) {
-  if (Value == activeIndex_) return;
-  if (Value != -1 && !GetForms(Value)) return;
-  TCustomForm* form = GetForms(Value);
-  bool cancel = false;
-  if (OnChanging) OnChanging(this, form, cancel);
-  if (cancel) return;
-  if (TCustomForm* active = GetActiveForm()) HideForm(active);
-  activeIndex_ = Value;
+  if (!hosted_.Select(Value, this, OnChanging, saveResources_)) return;
+  TCustomForm* form = GetActiveForm();
   FollowTab();
   if (!form) return;
-  form->HandleNeeded();
-  HWND window = form->GetHandle();
-  SetWindowLong(window, GWL_STYLE, kHostedStyle);
-  SetWindowLong(window, GWL_EXSTYLE, 0);
-  ::SetParent(window, GetHandle());
+  hosted_.Embed(form);
   form->SetAlign(alClient);
   form->BringToFront();
   form->Show();
@@ -97,22 +55,16 @@ void TVyrFormTabControl::SetActiveForm(TCustomForm* Value) {
   if (index >= 0) SetActiveFormIndex(index);
 }
 
-void TVyrFormTabControl::HideForm(TCustomForm* AForm) {
-  if (!AForm || AForm != GetActiveForm()) return;
-  AForm->SetAlign(alNone);
-  AForm->Hide();
-  if (saveResources_) Vyrctrl::VyrFreeResources(AForm);
-  activeIndex_ = -1;
-}
+void TVyrFormTabControl::HideForm(TCustomForm* AForm) { hosted_.Hide(AForm, saveResources_); }
 
 // The user's pick of a tab: refusing is the form's OnChanging's business,
 // asked when the form is activated.
 bool TVyrFormTabControl::CanChange() { return true; }
 
 void TVyrFormTabControl::Change() {
-  if (GetTabIndex() != activeIndex_) SetActiveFormIndex(GetTabIndex());
+  if (GetTabIndex() != GetActiveFormIndex()) SetActiveFormIndex(GetTabIndex());
   // Cancelled: the tab goes back to the form that stays.
-  if (GetTabIndex() != activeIndex_) SetTabIndex(activeIndex_);
+  if (GetTabIndex() != GetActiveFormIndex()) SetTabIndex(GetActiveFormIndex());
 }
 
 void TVyrFormTabControl::CMDialogKey(TMessage& Message) {
@@ -125,11 +77,7 @@ void TVyrFormTabControl::CMDialogKey(TMessage& Message) {
 }
 
 TCustomForm* TVyrFormTabControl::FindNextForm(TCustomForm* AForm, bool Forward) const {
-  const int index = FormIndex(AForm);
-  if (index < 0) return nullptr;
-  for (int i = Forward ? index + 1 : index - 1; i >= 0 && i < Count(); i += Forward ? 1 : -1)
-    if (forms_[static_cast<std::size_t>(i)]) return forms_[static_cast<std::size_t>(i)];
-  return nullptr;
+  return hosted_.Next(AForm, Forward);
 }
 
 void TVyrFormTabControl::SelectNextForm(bool Forward) {
@@ -139,11 +87,10 @@ void TVyrFormTabControl::SelectNextForm(bool Forward) {
 void TVyrFormTabControl::MoveForm(TCustomForm* AForm, int NewIndex) {
   const int index = FormIndex(AForm);
   if (index < 0 || NewIndex < 0 || NewIndex >= Count()) return;
-  const int active = activeIndex_;
+  const int active = GetActiveFormIndex();
   if (TCustomForm* shown = GetActiveForm()) HideForm(shown);
-  activeIndex_ = -1;
-  forms_.erase(forms_.begin() + index);
-  forms_.insert(forms_.begin() + NewIndex, AForm);
+  hosted_.SetActiveIndex(-1);
+  hosted_.Move(index, NewIndex);
   GetTabs()->Move(index, NewIndex);
   SetActiveFormIndex(active);
   FollowTab();
@@ -155,32 +102,23 @@ void TVyrFormTabControl::MoveForm(TCustomForm* AForm, int NewIndex) {
 void TVyrFormTabControl::RemoveForm(TCustomForm* AForm, bool Free) {
   const int index = FormIndex(AForm);
   if (index < 0) return;
-  const bool wasActive = index == activeIndex_;
+  const bool wasActive = index == GetActiveFormIndex();
   if (wasActive) HideForm(AForm);
-  if (index < activeIndex_) --activeIndex_;
-  forms_.erase(forms_.begin() + index);
+  hosted_.Erase(index);
   // The tab index must not point past the tabs while one goes.
   SetTabIndex(-1);
   GetTabs()->Delete(index);
-  AForm->RemoveFreeNotification(this);
   if (wasActive && Count() > 0) {
     SetActiveFormIndex(std::min(index, Count() - 1));
   }
   FollowTab();
-  if (Free)
-    AForm->Free();
-  else if (!MayFree(AForm))
-    Vyrctrl::VyrUnhostForm(AForm);
+  hosted_.Release(AForm, Free);
 }
 
 void TVyrFormTabControl::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomTabControl::Notification(AComponent, Operation);
   if (Operation != opRemove || !AComponent) return;
-  for (std::size_t i = 0; i < forms_.size(); ++i)
-    if (forms_[i] == AComponent) {
-      forms_[i] = nullptr;
-      if (static_cast<int>(i) == activeIndex_) activeIndex_ = -1;
-    }
+  hosted_.Forget(AComponent);
 }
 
 void TVyrFormTabControl::Publish(TPublisher<TVyrFormTabControl>& P) {

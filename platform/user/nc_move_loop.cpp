@@ -1,23 +1,20 @@
 #include "nc_move_loop.h"
 
 #include "keyboard.h"
-#include "message_queue.h"
 #include "mouse.h"
+#include "nc_track.h"
 #include "window.h"
 #include "window_pos.h"
 
 namespace {
 
-// How far one arrow press moves the window.
-constexpr int kKeyStep = 8;
-
 bool ArrowStep(WPARAM key, int& dx, int& dy) {
   dx = dy = 0;
   switch (key) {
-    case VK_LEFT: dx = -kKeyStep; return true;
-    case VK_RIGHT: dx = kKeyStep; return true;
-    case VK_UP: dy = -kKeyStep; return true;
-    case VK_DOWN: dy = kKeyStep; return true;
+    case VK_LEFT: dx = -kTrackKeyStep; return true;
+    case VK_RIGHT: dx = kTrackKeyStep; return true;
+    case VK_UP: dy = -kTrackKeyStep; return true;
+    case VK_DOWN: dy = kTrackKeyStep; return true;
   }
   return false;
 }
@@ -34,24 +31,13 @@ void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
   const POINT home = TPoint(before.left, before.top);
   POINT base = home;     // where the mouse's offsets count from
   POINT current = home;
-  SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
-  SetCapture(hwnd);
+  BeginTrack(hwnd);
   auto place = [&](POINT at) {
     current = at;
     SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   };
   MSG m;
-  for (;;) {
-    BOOL got = GetMessage(&m, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(m.wParam));
-      break;
-    }
-    if (!IsWindow(hwnd)) break;
-    if (GetCapture() != hwnd) {
-      DispatchMessage(&m);
-      break;
-    }
+  while (NextTrackMessage(hwnd, m)) {
     const bool move = m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE;
     const bool up = m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP;
     if (m.message == WM_KEYDOWN && m.wParam == VK_ESCAPE) {
@@ -80,13 +66,7 @@ void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
       if (up) break;
       continue;
     }
-    // Other keys and clicks wait for the end of the move.
-    if ((m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ||
-        (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST))
-      continue;
-    DispatchMessage(&m);
+    PassTrackMessage(m);
   }
-  if (!IsWindow(hwnd)) return;
-  if (GetCapture() == hwnd) ReleaseCapture();
-  SendMessage(hwnd, WM_EXITSIZEMOVE, 0, 0);
+  EndTrack(hwnd);
 }

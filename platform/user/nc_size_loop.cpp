@@ -6,6 +6,7 @@
 #include "message_queue.h"
 #include "metrics.h"
 #include "mouse.h"
+#include "nc_track.h"
 #include "window.h"
 #include "window_pos.h"
 
@@ -80,9 +81,6 @@ LRESULT CornerOf(LRESULT edge, LRESULT cross) {
   return left ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
 }
 
-// How far one arrow press moves the chosen edge or corner.
-constexpr int kKeyStep = 8;
-
 }  // namespace
 
 LRESULT KeyboardSizeHit(LRESULT hit, WPARAM key) {
@@ -107,24 +105,13 @@ void TrackSizeLoop(HWND hwnd, LRESULT hit, POINT start) {
   TRect base = startRect;  // where the mouse's offsets count from
   TRect current = startRect;
   const MINMAXINFO limits = TrackLimits(hwnd);
-  SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
-  SetCapture(hwnd);
+  BeginTrack(hwnd);
   auto place = [&](const TRect& r) {
     current = r;
     SetWindowPos(hwnd, nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   };
   MSG m;
-  for (;;) {
-    BOOL got = GetMessage(&m, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(m.wParam));
-      break;
-    }
-    if (!IsWindow(hwnd)) break;
-    if (GetCapture() != hwnd) {
-      DispatchMessage(&m);
-      break;
-    }
+  while (NextTrackMessage(hwnd, m)) {
     const bool move = m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE;
     const bool up = m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP;
     if (fromKeys && m.message == WM_KEYDOWN && m.wParam == VK_RETURN) break;
@@ -132,7 +119,7 @@ void TrackSizeLoop(HWND hwnd, LRESULT hit, POINT start) {
       const LRESULT chosen = KeyboardSizeHit(hit, m.wParam);
       Arrow a;
       if (chosen == hit && IsSizingHit(hit) && ArrowOf(m.wParam, a))
-        place(SizedRect(current, hit, a.dx * kKeyStep, a.dy * kKeyStep, limits));
+        place(SizedRect(current, hit, a.dx * kTrackKeyStep, a.dy * kTrackKeyStep, limits));
       hit = chosen;
       if (m.wParam != VK_ESCAPE) continue;
     }
@@ -155,13 +142,7 @@ void TrackSizeLoop(HWND hwnd, LRESULT hit, POINT start) {
       place(startRect);
       break;
     }
-    // Other keys and clicks wait for the end of the drag.
-    if ((m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ||
-        (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST))
-      continue;
-    DispatchMessage(&m);
+    PassTrackMessage(m);
   }
-  if (!IsWindow(hwnd)) return;
-  if (GetCapture() == hwnd) ReleaseCapture();
-  SendMessage(hwnd, WM_EXITSIZEMOVE, 0, 0);
+  EndTrack(hwnd);
 }
