@@ -11,6 +11,7 @@
 #include "focus.h"
 #include "paint.h"
 #include "rgn.h"
+#include "shell.h"
 #include "syscolors.h"
 #include "window.h"
 #include "window_internal.h"
@@ -123,6 +124,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXT: return CopyText(*w, wParam, lParam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->Text.str().size());
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    // A drop no procedure took is let go here, or its names would stay
+    // until the program ends.
+    case WM_DROPFILES: DragFinish(reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_SYSCOMMAND: return SysCommand(hwnd, wParam);
     case WM_SYSKEYDOWN:
       if (wParam == VK_F4 && (static_cast<DWORD>(lParam) & (1u << 29))) {

@@ -147,6 +147,19 @@ TEST_F(Placement, OneDropIsOneMessageWithAllItsNames) {
   host->PostEvent(drop);
   TestSupport::PumpUntilIdle();
   EXPECT_EQ(Count(refusing, WM_DROPFILES), 0);
+
+  // A procedure that passes the drop on leaves it to the default one,
+  // which lets it go.
+  handler = [&](HWND, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_DROPFILES) seen = reinterpret_cast<HDROP>(wParam);
+    return std::nullopt;
+  };
+  seen = nullptr;
+  drop.X = 130;
+  host->PostEvent(drop);
+  TestSupport::PumpUntilIdle();
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(DragQueryFile(seen, 0xFFFFFFFFu, nullptr, 0), 0u) << "released by the default procedure";
 }
 
 }  // namespace
