@@ -121,6 +121,24 @@ TEST_F(MoveLoop, OwnedWindowsComeUpWithTheirOwner) {
   EXPECT_EQ(GetActiveWindow(), owner);
 }
 
+TEST_F(MoveLoop, AClickRaisesTheWindowAndItsOwnedOnesWithoutAWindowManager) {
+  HWND owner = Frame();
+  HWND strip = CreateWindowEx(WS_EX_NOACTIVATE, "LoggingWindow", "", WS_POPUP, 400, 106, 6, 194, owner, nullptr,
+                              nullptr, nullptr);
+  ShowWindow(strip, SW_SHOWNA);
+  HWND other = MakeTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, TRect(300, 150, 600, 400));
+  TestSupport::PumpUntilIdle();
+  ASSERT_EQ(GetTopWindow(nullptr), other);
+
+  // Into the owner's part that the other window leaves free.
+  host->PostClick(150, 250);
+  TestSupport::PumpUntilIdle();
+  EXPECT_EQ(GetActiveWindow(), owner);
+  EXPECT_EQ(GetTopWindow(nullptr), strip);
+  EXPECT_EQ(GetWindow(strip, GW_HWNDNEXT), owner);
+  EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
+}
+
 TEST_F(MoveLoop, APushedCaptionButtonRepaintsAloneAndF10OpensTheSystemMenu) {
   HWND w = Frame();
   // The window paints over its caption; pressing and releasing the close
