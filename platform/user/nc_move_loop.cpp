@@ -1,5 +1,6 @@
 #include "nc_move_loop.h"
 
+#include "host.h"
 #include "keyboard.h"
 #include "message_queue.h"
 #include "mouse.h"
@@ -24,6 +25,24 @@ bool ArrowStep(WPARAM key, int& dx, int& dy) {
 
 }  // namespace
 
+POINT PointerNow() {
+  TPoint at;
+  if (Backend::HostInstalled() && Backend::CurrentHost().PointerOnScreen(at)) return POINT{at.x, at.y};
+  POINT p{};
+  GetCursorPos(&p);
+  return p;
+}
+
+// A window moved or sized under a still pointer gets mouse moves too, and
+// their points may mix its old and new places: the desktop's pointer, where
+// the host can ask, tells whether the hand moved; else the message's point.
+bool PointerMovedFrom(POINT before, POINT reported) {
+  TPoint at;
+  if (Backend::HostInstalled() && Backend::CurrentHost().PointerOnScreen(at))
+    return at.x != before.x || at.y != before.y;
+  return reported.x != before.x || reported.y != before.y;
+}
+
 void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
   RECT before;
   if (!GetWindowRect(hwnd, &before) || IsZoomed(hwnd) || IsIconic(hwnd)) return;
@@ -34,6 +53,7 @@ void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
   const POINT home{before.left, before.top};
   POINT base = home;     // where the mouse's offsets count from
   POINT current = home;
+  const POINT pointer = PointerNow();
   SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
   SetCapture(hwnd);
   auto place = [&](POINT at) {
@@ -65,6 +85,7 @@ void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
         place(POINT{current.x + dx, current.y + dy});
         continue;
       }
+      if (move && !PointerMovedFrom(pointer, m.pt)) continue;
       if (move) {
         // The mouse takes over from here, counting from where it is now.
         keyboard = false;

@@ -11,3 +11,9 @@
 // and a mouse move hands it to the mouse. Escape puts it back either way.
 // Each step is a SetWindowPos; WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE frame it.
 void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start);
+
+// Where the pointer is on the screen, and whether it left `before`: the
+// keyboard modes of the move and size loops hand over to the mouse only
+// when the hand moved it.
+POINT PointerNow();
+bool PointerMovedFrom(POINT before, POINT reported);

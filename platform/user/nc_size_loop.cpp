@@ -6,6 +6,7 @@
 #include "message_queue.h"
 #include "metrics.h"
 #include "mouse.h"
+#include "nc_move_loop.h"
 #include "window.h"
 #include "window_pos.h"
 
@@ -107,6 +108,7 @@ void TrackSizeLoop(HWND hwnd, LRESULT hit, POINT start) {
   TRect base = startRect;  // where the mouse's offsets count from
   TRect current = startRect;
   const MINMAXINFO limits = TrackLimits(hwnd);
+  const POINT pointer = PointerNow();
   SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
   SetCapture(hwnd);
   auto place = [&](const TRect& r) {
@@ -136,6 +138,7 @@ void TrackSizeLoop(HWND hwnd, LRESULT hit, POINT start) {
       hit = chosen;
       if (m.wParam != VK_ESCAPE) continue;
     }
+    if (keyboard && move && !PointerMovedFrom(pointer, m.pt)) continue;
     if (keyboard && move) {
       // The mouse takes over from here, counting from where it is now; with
       // no side chosen yet there is nothing for it to drag.

@@ -63,6 +63,19 @@ TEST_F(MoveLoop, TheMoveCommandMovesByArrowsAndEscapePutsBack) {
 
 TEST_F(MoveLoop, AMouseMoveTakesOverFromTheKeys) {
   HWND w = Frame();
+  // A window moved under a still pointer: a move to where the pointer
+  // already is leaves the keys in charge.
+  host->PostMouseMove(700, 600);
+  TestSupport::PumpUntilIdle();
+  host->PostKey(VK_LEFT);
+  host->PostMouseMove(700, 600);
+  host->PostKey(VK_LEFT);
+  host->PostKey(VK_RETURN);
+  SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0);
+  TestSupport::PumpUntilIdle();
+  EXPECT_EQ(RectOf(w), TRect(84, 100, 384, 300));
+
+  SetWindowPos(w, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   host->PostKey(VK_RIGHT);
   host->PostMouseMove(250, 200);
   host->PostMouseMove(270, 230);
