@@ -124,6 +124,11 @@ class Host {
   // A window manager runs on the desktop and drags windows by their
   // captions; without one the layer moves them itself.
   virtual bool DesktopMovesWindows() { return false; }
+  // ---- where the pointer is ----
+  // The pointer on the screen now, when the host can ask the desktop: a
+  // window moved under a still pointer gets mouse moves whose points mix
+  // its old and new places. False where it cannot ask.
+  virtual bool PointerOnScreen(TPoint&) { return false; }
 
   // Puts the changed part of a window's surface on the screen. SDL waits for
   // the display's refresh (at most one present per window a frame);

@@ -6,6 +6,7 @@
 
 #include "clock.h"
 #include "focus.h"
+#include "host.h"
 #include "keyboard.h"
 #include "message_queue.h"
 #include "messages.h"
@@ -109,7 +110,13 @@ bool ActivateByClick(HWND target, LRESULT hit, UINT msg) {
   LRESULT ma = Send(*w, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topHandle), MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
   if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT) {
     // A window manager raises a window clicked into; the layer follows.
-    if (WindowRecord* t = Find(topHandle)) FollowDesktopRaise(*t);
+    // Without one the layer raises it itself, the host's window and the
+    // owned windows with it, or a window clicked stays under the others.
+    const bool desktopRaises = Backend::HostInstalled() && Backend::CurrentHost().DesktopMovesWindows();
+    if (!desktopRaises)
+      SetWindowPos(topHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    else if (WindowRecord* t = Find(topHandle))
+      FollowDesktopRaise(*t);
     ActivateTopLevel(topHandle, WA_CLICKACTIVE);
   }
   return ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT;

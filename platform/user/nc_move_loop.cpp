@@ -31,6 +31,7 @@ void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
   const POINT home = TPoint(before.left, before.top);
   POINT base = home;     // where the mouse's offsets count from
   POINT current = home;
+  const POINT pointer = PointerNow();
   BeginTrack(hwnd);
   auto place = [&](POINT at) {
     current = at;
@@ -51,6 +52,7 @@ void TrackMoveLoop(HWND hwnd, bool fromMouse, POINT start) {
         place(TPoint(current.x + dx, current.y + dy));
         continue;
       }
+      if (move && !PointerMovedFrom(pointer, m.pt)) continue;
       if (move) {
         // The mouse takes over from here, counting from where it is now.
         keyboard = false;

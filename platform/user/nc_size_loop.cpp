@@ -105,6 +105,7 @@ void TrackSizeLoop(HWND hwnd, LRESULT hit, POINT start) {
   TRect base = startRect;  // where the mouse's offsets count from
   TRect current = startRect;
   const MINMAXINFO limits = TrackLimits(hwnd);
+  const POINT pointer = PointerNow();
   BeginTrack(hwnd);
   auto place = [&](const TRect& r) {
     current = r;
@@ -123,6 +124,7 @@ void TrackSizeLoop(HWND hwnd, LRESULT hit, POINT start) {
       hit = chosen;
       if (m.wParam != VK_ESCAPE) continue;
     }
+    if (keyboard && move && !PointerMovedFrom(pointer, m.pt)) continue;
     if (keyboard && move) {
       // The mouse takes over from here, counting from where it is now; with
       // no side chosen yet there is nothing for it to drag.

@@ -21,3 +21,9 @@ void PassTrackMessage(const MSG& m);
 // Ends the loop of a window that is still there: the capture let go, then
 // WM_EXITSIZEMOVE.
 void EndTrack(HWND hwnd);
+
+// Where the pointer is on the screen, and whether it left `before`: the
+// keyboard modes of the loops hand over to the mouse only when the hand
+// moved it.
+POINT PointerNow();
+bool PointerMovedFrom(POINT before, POINT reported);

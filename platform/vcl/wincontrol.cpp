@@ -376,6 +376,13 @@ void TWinControl::Dispatch(TMessage& Message) {
 }
 
 void TWinControl::WMWindowPosChanged(TMessage& Message) {
+  // The default handling sends WM_MOVE. Its handlers must find Left and Top
+  // where the window is: one that moves the window back with SetBounds to
+  // the place the fields still held would be dropped as no change. A resize
+  // waits for WM_SIZE to be handled, as the realignment reads its state.
+  RECT r;
+  if (GetWindowRect(handle_, &r) && r.right - r.left == width_ && r.bottom - r.top == height_)
+    UpdateBoundsFromWindow();
   DefaultHandler(Message);
   UpdateBoundsFromWindow();
 }

@@ -63,6 +63,19 @@ TEST_F(MoveLoop, TheMoveCommandMovesByArrowsAndEscapePutsBack) {
 
 TEST_F(MoveLoop, AMouseMoveTakesOverFromTheKeys) {
   HWND w = Frame();
+  // A window moved under a still pointer: a move to where the pointer
+  // already is leaves the keys in charge.
+  host->PostMouseMove(700, 600);
+  TestSupport::PumpUntilIdle();
+  host->PostKey(VK_LEFT);
+  host->PostMouseMove(700, 600);
+  host->PostKey(VK_LEFT);
+  host->PostKey(VK_RETURN);
+  SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0);
+  TestSupport::PumpUntilIdle();
+  EXPECT_EQ(RectOf(w), TRect(84, 100, 384, 300));
+
+  SetWindowPos(w, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   host->PostKey(VK_RIGHT);
   host->PostMouseMove(250, 200);
   host->PostMouseMove(270, 230);
@@ -119,6 +132,24 @@ TEST_F(MoveLoop, OwnedWindowsComeUpWithTheirOwner) {
   EXPECT_EQ(GetActiveWindow(), owner);
   SetActiveWindow(strip);
   EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+TEST_F(MoveLoop, AClickRaisesTheWindowAndItsOwnedOnesWithoutAWindowManager) {
+  HWND owner = Frame();
+  HWND strip = CreateWindowEx(WS_EX_NOACTIVATE, "LoggingWindow", "", WS_POPUP, 400, 106, 6, 194, owner, nullptr,
+                              nullptr, nullptr);
+  ShowWindow(strip, SW_SHOWNA);
+  HWND other = MakeTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, TRect(300, 150, 600, 400));
+  TestSupport::PumpUntilIdle();
+  ASSERT_EQ(GetTopWindow(nullptr), other);
+
+  // Into the owner's part that the other window leaves free.
+  host->PostClick(150, 250);
+  TestSupport::PumpUntilIdle();
+  EXPECT_EQ(GetActiveWindow(), owner);
+  EXPECT_EQ(GetTopWindow(nullptr), strip);
+  EXPECT_EQ(GetWindow(strip, GW_HWNDNEXT), owner);
+  EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
 }
 
 TEST_F(MoveLoop, APushedCaptionButtonRepaintsAloneAndF10OpensTheSystemMenu) {

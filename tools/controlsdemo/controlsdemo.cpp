@@ -7,7 +7,6 @@
 #include "curves_form.h"
 #include "demo_form.h"
 #include "formaddons_form.h"
-#include "formstyle_form.h"
 #include "hosting_form.h"
 #include "library_units.h"
 #include "lists_form.h"
@@ -31,7 +30,6 @@ int main() {
     Application->CreateForm(ListsDemoForm);
     Application->CreateForm(ContainersDemoForm);
     Application->CreateForm(WizardDemoForm);
-    Application->CreateForm(FormStyleDemoForm);
     Application->CreateForm(HostingDemoForm);
     Application->Run();
   } catch (Exception& e) {

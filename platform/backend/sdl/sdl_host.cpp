@@ -154,6 +154,13 @@ bool SdlHost::DesktopMovesWindows() {
   return true;
 }
 
+bool SdlHost::PointerOnScreen(TPoint& at) {
+  int x = 0, y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  at = TPoint(x, y);
+  return true;
+}
+
 void SdlHost::SetOwner(Backend::HostWindowId w, Backend::HostWindowId owner) {
   if (SdlWindow* window = Find(w)) window->SetOwner(Find(owner));
 }

@@ -46,6 +46,7 @@ class SdlHost : public Backend::Host {
   void SetCursor(Backend::Cursor c) override;
   void SetCaptionTest(CaptionTest test, void* context) override;
   bool DesktopMovesWindows() override;
+  bool PointerOnScreen(TPoint& at) override;
 
   void Present(Backend::HostWindowId w, const Surface& surface, const TRect& dirty) override;
 

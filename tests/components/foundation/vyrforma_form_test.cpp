@@ -5,6 +5,7 @@
 
 #include "keyboard.h"
 #include "messages.h"
+#include "metrics.h"
 #include "sysmenu.h"
 #include "tstrings.h"
 #include "window_internal.h"
@@ -254,11 +255,16 @@ TEST_F(VyrFormTest, OnMovingCancelsAProgramMoveAndADesktopMove) {
 }
 
 TEST_F(VyrFormTest, AutoDockSnapsToTheEdges) {
+  // How the form reaches its place: by the program, by the move command's
+  // keys (three Left arrows of 8, Enter) or by a caption drag 40 to the
+  // left, the loop the layer runs without a window manager.
+  enum class By { Program, MoveKeys, CaptionDrag };
   struct Case {
     const char* what;
     TRect from;
     bool withoutLeft;
     TPoint to;
+    By by = By::Program;
   } cases[] = {
       {"left 30", TRect(30, 200, 230, 350), false, TPoint(0, 200)},
       {"left 50", TRect(50, 200, 250, 350), false, TPoint(50, 200)},
@@ -267,6 +273,8 @@ TEST_F(VyrFormTest, AutoDockSnapsToTheEdges) {
       {"top 30", TRect(300, 30, 500, 180), false, TPoint(300, 0)},
       {"bottom", TRect(300, 500, 500, 750), false, TPoint(300, 518)},
       {"no adLeft", TRect(30, 200, 230, 350), true, TPoint(30, 200)},
+      {"move command from 60 to 36", TRect(60, 200, 260, 350), false, TPoint(0, 200), By::MoveKeys},
+      {"caption drag from 60 to 20", TRect(60, 200, 260, 350), false, TPoint(0, 200), By::CaptionDrag},
   };
   for (const Case& c : cases) {
     TPlacementForm* form = Make(c.withoutLeft ? "    AutoDock.Enabled = True\n    AutoDock.Sides = [adTop, adBottom, adRight]\n"
@@ -275,7 +283,24 @@ TEST_F(VyrFormTest, AutoDockSnapsToTheEdges) {
     app.pump();
     form->SetBounds(c.from.left, c.from.top, c.from.Width(), c.from.Height());
     app.pump();
+    const int captionX = c.from.left + 60;
+    const int captionY = c.from.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    switch (c.by) {
+      case By::Program: break;
+      case By::MoveKeys:
+        for (int key : {VK_LEFT, VK_LEFT, VK_LEFT, VK_RETURN}) app.host().PostKey(key);
+        SendMessage(form->GetHandle(), WM_SYSCOMMAND, SC_MOVE, 0);
+        break;
+      case By::CaptionDrag:
+        app.host().PostMouseDown(captionX, captionY);
+        app.host().PostMouseMove(captionX - 20, captionY);
+        app.host().PostMouseMove(captionX - 40, captionY);
+        app.host().PostMouseUp(captionX - 40, captionY);
+        break;
+    }
+    app.pump();
     EXPECT_EQ(WindowRect(form).TopLeft(), c.to) << c.what;
+    EXPECT_EQ(form->GetLeft(), c.to.x) << c.what;
     form->Free();
   }
 }
