@@ -24,7 +24,7 @@ void TContainersDemoForm::OpenClick(TObject*) {
   dialog->SetBorderStyle(bsDialog);
   dialog->SetClientWidth(420);
   dialog->SetClientHeight(280);
-  dialog->SetPosition(poMainFormCenter);
+  dialog->SetPosition(poOwnerFormCenter);
   auto* wizard = TObject::Create<Vyrextcs::TVyrAssist>(dialog);
   wizard->SetParent(dialog);
   TEdit* name = nullptr;
