@@ -24,7 +24,10 @@ void TContainersDemoForm::OpenClick(TObject*) {
   dialog->SetBorderStyle(bsDialog);
   dialog->SetClientWidth(420);
   dialog->SetClientHeight(280);
-  dialog->SetPosition(poOwnerFormCenter);
+  // Centred over this form by hand: the demo's other forms may cover the
+  // main form, the one a centred position would follow.
+  dialog->SetLeft(GetLeft() + (GetWidth() - dialog->GetWidth()) / 2);
+  dialog->SetTop(GetTop() + (GetHeight() - dialog->GetHeight()) / 2);
   auto* wizard = TObject::Create<Vyrextcs::TVyrAssist>(dialog);
   wizard->SetParent(dialog);
   TEdit* name = nullptr;
