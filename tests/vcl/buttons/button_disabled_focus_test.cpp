@@ -1,9 +1,7 @@
 // A focused button that disables itself on its click, as a wizard's finish
 // button does: the keyboard must not stay on the dead button.
-#include <string>
 
 #include "buttons_fixture.h"
-#include "focus.h"
 #include "stdctrls_button.h"
 
 namespace {
