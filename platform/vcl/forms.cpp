@@ -113,6 +113,20 @@ void TCustomForm::ControlLeaving(TControl* AControl) {
   if (inside(focusedControl_)) focusedControl_ = nullptr;
 }
 
+void TCustomForm::DefocusControl(TWinControl* Control) {
+  auto inside = [&](TWinControl* c) { return c && (c == Control || Control->ContainsControl(c)); };
+  if (!inside(activeControl_) && !inside(focusedControl_)) return;
+  activeControl_ = nullptr;
+  if (inside(focusedControl_)) {
+    TWinControl* previous = focusedControl_;
+    focusedControl_ = nullptr;
+    previous->Perform(CM_EXIT, 0, 0);
+  }
+  if (GetActive()) ::SetFocus(handle_);
+  // No control has the focus: the buttons fall back to their Default.
+  Perform(CM_FOCUSCHANGED, 0, 0);
+}
+
 void TCustomForm::SetMenu(TComponent* Value) {
   menu_ = Value;
   if (Value) Value->FreeNotification(this);

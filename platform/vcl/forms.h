@@ -86,6 +86,10 @@ class TCustomForm : public TWinControl {
   // controls): an active or focused control at or inside it is forgotten,
   // since a control owned by another form sends this form no notification.
   void ControlLeaving(TControl* AControl);
+  // ---- a control disabled while it holds the focus ----
+  // The form's own window takes the focus from Control (or a control inside
+  // it), so keys reach the form again and Enter finds the default button.
+  void DefocusControl(TWinControl* Control);
   bool GetKeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool Value) { keyPreview_ = Value; }
   // A slot for the menus unit.

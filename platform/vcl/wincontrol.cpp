@@ -446,6 +446,10 @@ void TWinControl::CMVisibleChanged(TMessage&) {
 void TWinControl::CMFocusChanged(TMessage& Message) { Broadcast(Message); }
 
 void TWinControl::CMEnabledChanged(TMessage& Message) {
+  // A disabled window takes no keys: one holding the focus hands it to its
+  // form first, else the keyboard stays on a control that ignores it.
+  if (!enabled_ && parent_)
+    if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(this);
   if (handle_) EnableWindow(handle_, enabled_);
   TControl::CMEnabledChanged(Message);
 }

@@ -7,12 +7,10 @@
 #include "curves_form.h"
 #include "demo_form.h"
 #include "formaddons_form.h"
-#include "hosting_form.h"
 #include "library_units.h"
 #include "lists_form.h"
 #include "settings_form.h"
 #include "startup.h"
-#include "wizard_form.h"
 
 int main() {
   if (const int failed = Backend::InstallHostForProgram()) return failed;
@@ -29,8 +27,6 @@ int main() {
     Application->CreateForm(FormAddonsForm);
     Application->CreateForm(ListsDemoForm);
     Application->CreateForm(ContainersDemoForm);
-    Application->CreateForm(WizardDemoForm);
-    Application->CreateForm(HostingDemoForm);
     Application->Run();
   } catch (Exception& e) {
     Application->ShowException(&e);

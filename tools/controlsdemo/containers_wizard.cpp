@@ -1,25 +1,8 @@
-#include "wizard_form.h"
-
-#include <string>
-
+// The containers form's wizard and the report of how each run ended.
+#include "containers_form.h"
 #include "scope_guard.h"
+#include "stdctrls_label.h"
 #include "sysutils.h"
-#include "vyrextcs.h"
-
-TWizardDemoForm* WizardDemoForm = nullptr;
-
-void TWizardDemoForm::Publish(TPublisher<TWizardDemoForm>& P) {
-  using F = TWizardDemoForm;
-  P.Field("OpenButton", &F::OpenButton);
-  P.Field("NoteEdit", &F::NoteEdit);
-  P.Field("ReportLabel", &F::ReportLabel);
-  P.Method("OpenClick", &F::OpenClick);
-  P.Method("FormKeyDown", &F::FormKeyDown);
-}
-
-TWizardDemoForm::TWizardDemoForm(TComponent* AOwner) : TForm(AOwner) {}
-
-void TWizardDemoForm::Report(const AnsiString& Text) { ReportLabel->SetCaption(Text); }
 
 namespace {
 
@@ -35,13 +18,16 @@ AnsiString ResultName(int Result) {
 
 // The dialog is made for each run and freed after it: the wizard, its three
 // pages and the dialog's caption telling the page shown.
-void TWizardDemoForm::OpenClick(TObject*) {
+void TContainersDemoForm::OpenClick(TObject*) {
   auto* dialog = TObject::Create<TForm>(this);
   TScopeGuard freeDialog([dialog] { dialog->Free(); });
   dialog->SetBorderStyle(bsDialog);
   dialog->SetClientWidth(420);
   dialog->SetClientHeight(280);
-  dialog->SetPosition(poMainFormCenter);
+  // Centred over this form by hand: the demo's other forms may cover the
+  // main form, the one a centred position would follow.
+  dialog->SetLeft(GetLeft() + (GetWidth() - dialog->GetWidth()) / 2);
+  dialog->SetTop(GetTop() + (GetHeight() - dialog->GetHeight()) / 2);
   auto* wizard = TObject::Create<Vyrextcs::TVyrAssist>(dialog);
   wizard->SetParent(dialog);
   TEdit* name = nullptr;
@@ -69,13 +55,5 @@ void TWizardDemoForm::OpenClick(TObject*) {
   wizard->FirstPage();
   dialog->SetActiveControl(name);
   const int result = dialog->ShowModal();
-  Report("Lauf " + IntToStr(++runs_) + ": " + ResultName(result) + ", Name '" + name->GetText() + "'");
-}
-
-void TWizardDemoForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
-  // A letter that reaches the form after the wizard closed is shown.
-  if (Key >= 'A' && Key <= 'Z' && !Shift.Contains(ssAlt)) {
-    const std::string letter(1, static_cast<char>(Key));
-    Report(ReportLabel->GetCaption() + " / Taste " + letter.c_str());
-  }
+  Report(rfWizard, "Lauf " + IntToStr(++runs_) + ": " + ResultName(result) + ", Name '" + name->GetText() + "'");
 }

@@ -1,27 +1,17 @@
-#include "hosting_form.h"
+// The hosting half of the containers form: the picture under the scroll
+// box, the form its display hosts and the tab control's two forms.
+#include "containers_form.h"
 
 #include "bitmap_class.h"
 #include "canvas.h"
 #include "colors.h"
 #include "stdctrls_edit.h"
+#include "stdctrls_label.h"
 
-THostingDemoForm* HostingDemoForm = nullptr;
+namespace {
 
-void THostingDemoForm::Publish(TPublisher<THostingDemoForm>& P) {
-  using F = THostingDemoForm;
-  P.Field("Pictures", &F::Pictures);
-  P.Field("PicturePanel", &F::PicturePanel);
-  P.Field("Box", &F::Box);
-  P.Field("Display", &F::Display);
-  P.Field("Tabs", &F::Tabs);
-  P.Field("ReportLabel", &F::ReportLabel);
-  P.Method("FormCreate", &F::FormCreate);
-  P.Method("TabsChange", &F::TabsChange);
-}
-
-THostingDemoForm::THostingDemoForm(TComponent* AOwner) : TForm(AOwner) {}
-
-TForm* THostingDemoForm::SmallForm(TComponent* Owner, const char* Name, const char* Caption, TColor Color) {
+// A form owned by Owner with a caption, a colour and one edit.
+TForm* SmallForm(TComponent* Owner, const char* Name, const char* Caption, TColor Color) {
   auto* form = TObject::Create<TForm>(Owner);
   form->SetName(Name);
   form->SetCaption(Caption);
@@ -41,9 +31,11 @@ TForm* THostingDemoForm::SmallForm(TComponent* Owner, const char* Name, const ch
   return form;
 }
 
+}  // namespace
+
 // The picture is drawn here rather than stored in the form: diagonal
 // stripes under a grid, so that a wrongly placed copy shows at once.
-void THostingDemoForm::FormCreate(TObject*) {
+void TContainersDemoForm::SetUpHosting() {
   TBitmap picture;
   picture.SetSize(PicturePanel->GetWidth(), PicturePanel->GetHeight());
   TCanvas* canvas = picture.GetCanvas();
@@ -62,9 +54,11 @@ void THostingDemoForm::FormCreate(TObject*) {
   Tabs->AddForm(SmallForm(Tabs, "Erste", "Erste Seite", TColor(RGB(192, 220, 192))), false);
   Tabs->AddForm(SmallForm(Tabs, "Zweite", "Zweite Seite", TColor(RGB(166, 202, 240))), false);
   Tabs->SetActiveFormIndex(0);
+  // Activation from the program may pass the change event by.
+  TabsChange(Tabs);
 }
 
-void THostingDemoForm::TabsChange(TObject*) {
+void TContainersDemoForm::TabsChange(TObject*) {
   TCustomForm* active = Tabs->GetActiveForm();
-  ReportLabel->SetCaption(active ? "Aktiv: " + active->GetCaption() : AnsiString("Aktiv: keine"));
+  Report(rfTabs, active ? "Aktiv: " + active->GetCaption() : AnsiString("Aktiv: keine"));
 }
