@@ -71,6 +71,16 @@ DWORD& KeyDownsAtAlt() {
 
 bool AltStillAlone() { return AltAloneIn() && KeyDownsTaken() == KeyDownsAtAlt(); }
 
+// A window manager takes its own Alt chords (Alt+F4, Alt+Tab, Alt+Space)
+// unseen: the program sees Alt go down and up alone, while the window is
+// being closed or left. There, Alt alone opens a menu bar only; a window
+// without one opens its system menu by F10, which no desktop takes.
+bool AltAloneOpensMenu(HWND root) {
+  if (!Backend::HostInstalled() || !Backend::CurrentHost().DesktopMovesWindows()) return true;
+  HMENU bar = GetMenu(root);
+  return bar && GetMenuItemCount(bar) > 0;
+}
+
 bool CloseAllowed(HWND hwnd) {
   NonClient::WindowState* s = NonClient::FindState(hwnd);
   if (!s || !s->SystemMenu) return true;
@@ -266,7 +276,7 @@ bool Extension(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resul
       if (wParam == VK_MENU && AltAloneIn()) {
         const bool here = AltStillAlone() && AltAloneIn() == Root(hwnd);
         AltAloneIn() = nullptr;
-        if (!here) return false;
+        if (!here || !AltAloneOpensMenu(Root(hwnd))) return false;
         SendMessage(Root(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
         return true;
       }
