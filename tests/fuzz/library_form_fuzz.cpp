@@ -24,6 +24,7 @@
 #include "classregistry.h"
 #include "control.h"
 #include "exceptions.h"
+#include "fuzz_program.h"
 #include "forms.h"
 #include "formres.h"
 #include "formtext.h"
@@ -140,25 +141,8 @@ std::string FormText(const TCandidate& Candidate, const std::uint8_t* Data, std:
          std::string(Candidate.Class->Name) + "\n    Left = 8\n    Top = 8\n" + lines + "  end\nend\n";
 }
 
-void PumpUntilIdle() {
-  MSG m;
-  for (int n = 0; n < 2000 && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE); ++n) {
-    TranslateMessage(&m);
-    DispatchMessage(&m);
-  }
-}
-
-bool Start() {
-  InstallHeadlessHost();
-  static TUnitStartup units(ProgramUnits());
-  // Painting and setters must not raise: whatever reaches the loop's
-  // catch-all is a finding.
-  Application->OnException = [](TObject*, Exception* E) {
-    std::fprintf(stderr, "exception out of a window procedure: %s\n", E->Message.c_str());
-    std::abort();
-  };
-  return true;
-}
+using FuzzProgram::PumpUntilIdle;
+using FuzzProgram::Start;
 
 }  // namespace
 

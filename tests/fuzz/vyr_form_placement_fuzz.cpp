@@ -11,6 +11,7 @@
 
 #include "application.h"
 #include "exceptions.h"
+#include "fuzz_program.h"
 #include "forms.h"
 #include "headless_host.h"
 #include "message_queue.h"
@@ -22,23 +23,8 @@
 
 namespace {
 
-void PumpUntilIdle() {
-  MSG m;
-  for (int n = 0; n < 2000 && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE); ++n) {
-    TranslateMessage(&m);
-    DispatchMessage(&m);
-  }
-}
-
-bool Start() {
-  InstallHeadlessHost();
-  static TUnitStartup units(ProgramUnits());
-  Application->OnException = [](TObject*, Exception* E) {
-    std::fprintf(stderr, "exception out of a window procedure: %s\n", E->Message.c_str());
-    std::abort();
-  };
-  return true;
-}
+using FuzzProgram::PumpUntilIdle;
+using FuzzProgram::Start;
 
 TRect RectOf(HWND w) {
   RECT r{};

@@ -1,12 +1,12 @@
 #include "buttons_form.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "bitmap_class.h"
 #include "canvas.h"
 #include "colors.h"
+#include "demo_pictures.h"
 #include "keyboard.h"
 #include "sysutils.h"
 
@@ -33,39 +33,21 @@ void TButtonsDemoForm::Publish(TPublisher<TButtonsDemoForm>& P) {
   P.Method("ChoiceClick", &F::ChoiceClick);
 }
 
-namespace {
-
-// A disc of Colour on Ground, Size pixels across.
-std::unique_ptr<TBitmap> Disc(int Size, TColor Colour, TColor Ground) {
-  auto bitmap = std::make_unique<TBitmap>();
-  bitmap->SetSize(Size, Size);
-  TCanvas* canvas = bitmap->GetCanvas();
-  canvas->GetBrush()->SetColor(Ground);
-  canvas->FillRect(TRect(0, 0, Size, Size));
-  const double r = Size / 2.0 - 1;
-  for (int y = 0; y < Size; ++y)
-    for (int x = 0; x < Size; ++x)
-      if (std::hypot(x + 0.5 - Size / 2.0, y + 0.5 - Size / 2.0) <= r) canvas->SetPixels(x, y, Colour);
-  return bitmap;
-}
-
-}  // namespace
-
 // The pictures are drawn here rather than stored in the form: a red disc
 // at rest and a blue one pressed, each on white, which counts as nothing.
 void TButtonsDemoForm::FormCreate(TObject*) {
   auto* strip = TObject::Create<Vyrcont::TVyrImageListItem>(20, 20);
-  strip->Add(Disc(20, clRed, clWhite).get(), nullptr);
-  strip->Add(Disc(20, clBlue, clWhite).get(), nullptr);
+  strip->Add(DemoDisc(20, clRed, clWhite).get(), nullptr);
+  strip->Add(DemoDisc(20, clBlue, clWhite).get(), nullptr);
   FaceList->Add(strip);
   FaceButton->SetButtonFaceIndex(Vyrgraph::TVyrButtonState::bsUp, Vyrbtn::VyrFaceIndex(0, 0));
   FaceButton->SetButtonFaceIndex(Vyrgraph::TVyrButtonState::bsDown, Vyrbtn::VyrFaceIndex(0, 1));
   FaceButton->SetTransColor(clWhite);
 
   const int side = EffectButton->GetWidth();
-  auto mask = Disc(side, clBlack, clWhite);
-  EffectButton->Set3DPics(Disc(side, clLime, clGreen).get(), Disc(side, clGreen, clLime).get(),
-                          Disc(side, clSilver, clGray).get(), mask.get(), mask.get(), mask.get());
+  auto mask = DemoDisc(side, clBlack, clWhite);
+  EffectButton->Set3DPics(DemoDisc(side, clLime, clGreen).get(), DemoDisc(side, clGreen, clLime).get(),
+                          DemoDisc(side, clSilver, clGray).get(), mask.get(), mask.get(), mask.get());
 }
 
 void TButtonsDemoForm::Report(const AnsiString& Text) { ReportLabel->SetCaption(Text); }

@@ -1,11 +1,11 @@
 #include "lists_form.h"
 
-#include <cmath>
 #include <memory>
 
 #include "bitmap_class.h"
 #include "canvas.h"
 #include "colors.h"
+#include "demo_pictures.h"
 #include "sysutils.h"
 
 TListsDemoForm* ListsDemoForm = nullptr;
@@ -27,29 +27,11 @@ void TListsDemoForm::Publish(TPublisher<TListsDemoForm>& P) {
 
 TListsDemoForm::TListsDemoForm(TComponent* AOwner) : TForm(AOwner) {}
 
-namespace {
-
-// A disc of Colour on white, Size pixels across.
-std::unique_ptr<TBitmap> Disc(int Size, TColor Colour) {
-  auto bitmap = std::make_unique<TBitmap>();
-  bitmap->SetSize(Size, Size);
-  TCanvas* canvas = bitmap->GetCanvas();
-  canvas->GetBrush()->SetColor(clWhite);
-  canvas->FillRect(TRect(0, 0, Size, Size));
-  const double r = Size / 2.0 - 1;
-  for (int y = 0; y < Size; ++y)
-    for (int x = 0; x < Size; ++x)
-      if (std::hypot(x + 0.5 - Size / 2.0, y + 0.5 - Size / 2.0) <= r) canvas->SetPixels(x, y, Colour);
-  return bitmap;
-}
-
-}  // namespace
-
 // The pictures are drawn here rather than stored in the form: four discs
 // on white, which the boxes leave out (lboTransparentImages).
 void TListsDemoForm::FormCreate(TObject*) {
   auto* strip = TObject::Create<Vyrcont::TVyrImageListItem>(16, 16);
-  for (TColor colour : {clRed, clGreen, clBlue, clYellow}) strip->Add(Disc(16, colour).get(), nullptr);
+  for (TColor colour : {clRed, clGreen, clBlue, clYellow}) strip->Add(DemoDisc(16, colour, clWhite).get(), nullptr);
   Pictures->Add(strip);
 }
 
