@@ -105,7 +105,7 @@ int MeasureRow(TFont* Font, const TImageSource& Source, const TRowLook& Look, co
   if (ImageExists(Source, Image)) {
     const TPoint size = ImageSize(Source, Image);
     h = size.y + 2;
-    imageRoom = size.x + Look.Layout->GetSpacing() + 2;
+    imageRoom = size.x + Vyrutils::VyrWithinLayoutReach(Look.Layout->GetSpacing()) + 2;
   }
   if (Look.Multiline && !Text.IsEmpty()) {
     TRect r(0, 0, std::max(1, TextRoom - imageRoom), 0);

@@ -41,17 +41,17 @@ void TVyrCustomGlyphLabel::CorrectBounds() {
     case TVyrTextArrange::taLeftTop:
     case TVyrTextArrange::taRight:
     case TVyrTextArrange::taRightTop:
-      T.right += G.Width() + FLayout->GetSpacing();
+      T.right += G.Width() + Vyrutils::VyrWithinLayoutReach(FLayout->GetSpacing());
       if (G.top > T.top) T.top = G.top;
       if (G.bottom > T.bottom) T.bottom = G.bottom;
       break;
     default:
-      T.bottom += FLayout->GetSpacing() + G.bottom;
+      T.bottom += Vyrutils::VyrWithinLayoutReach(FLayout->GetSpacing()) + G.bottom;
       if (G.right > T.right) T.right = G.right;
       break;
   }
-  T.right += FLayout->GetOffsetX();
-  T.bottom += FLayout->GetOffsetY();
+  T.right += Vyrutils::VyrWithinLayoutReach(FLayout->GetOffsetX());
+  T.bottom += Vyrutils::VyrWithinLayoutReach(FLayout->GetOffsetY());
   SetBounds(GetLeft(), GetTop(), T.right, T.bottom);
 }
 

@@ -270,6 +270,9 @@ int VyrAlignmentDrawTextFlags(Vyrgraph::TVyrAlignment Alignment);
 // Text measured in Rect (one pixel narrower, no border) and aligned in it.
 TRect VyrAlignTextRect(Vyrgraph::TVyrAlignment Alignment, const AnsiString& Text, TVyr3DCaption* Caption,
                        const TRect& Rect, TFont* Font, bool MultiLine, bool ShowAccelChar, int Flags);
+// A layout's spacing or offset from a form, held within 2^20 pixels either
+// way: far beyond any screen, the sums of a layout would only overflow.
+int VyrWithinLayoutReach(int Value);
 // Lays out the glyph (GlyphRect of GlyphCanvas; none for a nil canvas or an
 // empty rect) and the caption in Rect by Layout, and draws both (dtCalculate
 // draws nothing). GlyphRect becomes the focus rectangle.

@@ -25,15 +25,15 @@ TRect VyrAlignTextRect(TVyrAlignment Alignment, const AnsiString& Text, TVyr3DCa
   return VyrAlignRect(Alignment, measured, Rect);
 }
 
+int VyrWithinLayoutReach(int Value) {
+  constexpr int kReach = 1 << 20;
+  return std::clamp(Value, -kReach, kReach);
+}
+
 namespace {
 
 TRect Moved(const TRect& R, int dx, int dy) { return TRect(R.left + dx, R.top + dy, R.right + dx, R.bottom + dy); }
 TRect Grown(const TRect& R, int by) { return TRect(R.left - by, R.top - by, R.right + by, R.bottom + by); }
-
-// A layout's spacing and offsets come from forms; far beyond any screen they
-// would only overflow the sums below, so they are held within this reach.
-constexpr int kLayoutReach = 1 << 20;
-int WithinReach(int Value) { return std::clamp(Value, -kLayoutReach, kLayoutReach); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void VyrDrawTextAndGlyphExt(TCanvas* Canvas, const AnsiString& Text, TVyr3DCapti
                             TVyrDrawTextStyles Styles, int Flags) {
   const bool hasGlyph = GlyphCanvas && GlyphRect.Width() > 0 && GlyphRect.Height() > 0;
   const bool hasText = !Text.IsEmpty();
-  const int spacing = hasGlyph == hasText ? WithinReach(Layout->GetSpacing()) : 0;
+  const int spacing = hasGlyph == hasText ? VyrWithinLayoutReach(Layout->GetSpacing()) : 0;
 
   TRect text;
   if (hasText) {
@@ -100,7 +100,7 @@ void VyrDrawTextAndGlyphExt(TCanvas* Canvas, const AnsiString& Text, TVyr3DCapti
   Canvas->GetBrush()->SetStyle(bsClear);
   Flags |= DT_EXPANDTABS | DT_WORDBREAK;
   if (MultiLine) Flags |= VyrAlignmentDrawTextFlags(Layout->GetAlignment());
-  const int offsetX = WithinReach(Layout->GetOffsetX()), offsetY = WithinReach(Layout->GetOffsetY());
+  const int offsetX = VyrWithinLayoutReach(Layout->GetOffsetX()), offsetY = VyrWithinLayoutReach(Layout->GetOffsetY());
   textRect = Moved(textRect, offsetX, offsetY);
   glyphRect = Moved(glyphRect, offsetX, offsetY);
   const bool enabled = Styles.Contains(TVyrDrawTextStyle::dtEnabled);

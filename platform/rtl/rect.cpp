@@ -1,6 +1,17 @@
 #include "rect.h"
 
 #include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Edges moved in 64 bits and kept within 32: a rectangle at the far end of
+// the range (a control placed there by a form) must not wrap round.
+LONG Moved(LONG edge, std::int64_t by) {
+  return static_cast<LONG>(std::clamp<std::int64_t>(edge + by, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
 
 BOOL SetRect(RECT* r, int left, int top, int right, int bottom) {
   if (!r) return FALSE;
@@ -28,13 +39,15 @@ BOOL PtInRect(const RECT* r, POINT p) {
 
 BOOL InflateRect(RECT* r, int dx, int dy) {
   if (!r) return FALSE;
-  r->left -= dx, r->right += dx, r->top -= dy, r->bottom += dy;
+  r->left = Moved(r->left, -std::int64_t{dx}), r->right = Moved(r->right, dx);
+  r->top = Moved(r->top, -std::int64_t{dy}), r->bottom = Moved(r->bottom, dy);
   return TRUE;
 }
 
 BOOL OffsetRect(RECT* r, int dx, int dy) {
   if (!r) return FALSE;
-  r->left += dx, r->right += dx, r->top += dy, r->bottom += dy;
+  r->left = Moved(r->left, dx), r->right = Moved(r->right, dx);
+  r->top = Moved(r->top, dy), r->bottom = Moved(r->bottom, dy);
   return TRUE;
 }
 

@@ -168,6 +168,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   w->Client = TRect(0, 0, w->Rect.Width(), w->Rect.Height());
   LinkIntoParent(*w, *parentRecord);
   if (w->IsTopLevel()) {
+    w->Rect = w->NormalRect = WithinTopLevelExtent(w->Rect);
+    w->Client = TRect(0, 0, w->Rect.Width(), w->Rect.Height());
     w->Pixels = std::make_unique<Surface>(w->Rect.Width(), w->Rect.Height());
     if (!messageOnly && Backend::HostInstalled()) w->Host = Backend::CurrentHost().CreateHostWindow(w->Rect, HostFlags(*w));
     if (w->Owner) SyncHostOwner(*w);

@@ -123,6 +123,11 @@ TPoint OriginOnScreen(const WindowRecord& w);
 inline LONG SaturatedCoordinate(std::int64_t v) {
   return static_cast<LONG>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
+// A top-level window's rectangle no larger than a few times what the
+// desktop lets a window grow to (SM_CXMAXTRACK, SM_CYMAXTRACK): its pixels
+// are held whole, and a size from a form far beyond that would only
+// exhaust memory.
+TRect WithinTopLevelExtent(const TRect& r);
 // The window and all its ancestors have WS_VISIBLE.
 bool IsShown(const WindowRecord& w);
 

@@ -13,6 +13,15 @@ using namespace WindowManager;
 
 namespace WindowManager {
 
+// How many desktops wide and high a top-level window may grow.
+constexpr int kTopLevelReach = 4;
+
+TRect WithinTopLevelExtent(const TRect& r) {
+  const int w = std::min<int>(r.Width(), kTopLevelReach * GetSystemMetrics(SM_CXMAXTRACK));
+  const int h = std::min<int>(r.Height(), kTopLevelReach * GetSystemMetrics(SM_CYMAXTRACK));
+  return TRect(r.left, r.top, SaturatedCoordinate(std::int64_t{r.left} + w), SaturatedCoordinate(std::int64_t{r.top} + h));
+}
+
 void RecalculateClient(WindowRecord& w) {
   NCCALCSIZE_PARAMS p;
   TRect r(w.Rect);
@@ -110,6 +119,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     int nw = std::max((wp.flags & SWP_NOSIZE) ? oldRect.Width() : wp.cx, 0);
     int nh = std::max((wp.flags & SWP_NOSIZE) ? oldRect.Height() : wp.cy, 0);
     w->Rect = TRect(nx, ny, nx + nw, ny + nh);
+    if (w->IsTopLevel()) w->Rect = WithinTopLevelExtent(w->Rect);
     if (!w->Minimized && !w->Maximized) w->NormalRect = w->Rect;
   }
   bool sized = w->Rect.Width() != oldRect.Width() || w->Rect.Height() != oldRect.Height();

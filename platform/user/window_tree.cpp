@@ -103,6 +103,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   if (!IsDesktop(parent->Handle)) ScreenToClient(parent->Handle, &corner);
   w->Rect = TRect(corner.x, corner.y, corner.x + screenRect.Width(), corner.y + screenRect.Height());
   if (w->IsTopLevel() && !w->Pixels) {
+    w->Rect = WithinTopLevelExtent(w->Rect);
     ReleaseWindowDCs(hwnd);
     w->Pixels = std::make_unique<Surface>(w->Rect.Width(), w->Rect.Height());
     if (Backend::HostInstalled()) w->Host = Backend::CurrentHost().CreateHostWindow(w->Rect, 0);

@@ -1,5 +1,5 @@
 // fuzz-libs: morvant_game morvant_backend_headless
-// A hostile form for every control of the component library: the input
+// A hostile form for every component of the component library: the input
 // picks a registered class, sets its ordinal properties (nested ones such
 // as Bevel.Width included) to any 32-bit values and its defined blocks to
 // any bytes. The form text is read, shown and painted under the headless
@@ -82,7 +82,7 @@ const std::vector<TCandidate>& Candidates() {
   static const std::vector<TCandidate> all = [] {
     std::vector<TCandidate> out;
     for (TClass c : RegisteredClasses()) {
-      if (std::strncmp(c->Name, "TVyr", 4) != 0 || !c->InheritsFrom(TControl::StaticClass())) continue;
+      if (std::strncmp(c->Name, "TVyr", 4) != 0 || !c->InheritsFrom(TComponent::StaticClass())) continue;
       TCandidate candidate{c, {}};
       CollectOrdinals(c, "", 0, candidate.Ordinals);
       out.push_back(std::move(candidate));
@@ -137,8 +137,11 @@ std::string FormText(const TCandidate& Candidate, const std::uint8_t* Data, std:
       lines += "    " + ordinal.Path + " = " + ValueText(*ordinal.Info, value) + "\n";
     }
   }
+  // A non-visual component (the form add-ons) has no place on the form.
+  const bool control = Candidate.Class->InheritsFrom(TControl::StaticClass());
   return "object Form1: TForm\n  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n  object Control1: " +
-         std::string(Candidate.Class->Name) + "\n    Left = 8\n    Top = 8\n" + lines + "  end\nend\n";
+         std::string(Candidate.Class->Name) + "\n" + (control ? "    Left = 8\n    Top = 8\n" : "") + lines +
+         "  end\nend\n";
 }
 
 using FuzzProgram::PumpUntilIdle;
