@@ -128,4 +128,20 @@ class ControlsTest : public ::testing::Test {
     return box;
   }
   static TPoint BoundsMiddle(const TRect& Box) { return TPoint((Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2); }
+
+  // A form read from form text.
+  static TForm* Read(const std::string& text) {
+    auto* host = TObject::Create<TForm>(Application);
+    TestSupport::ReadFormText(text, host);
+    return host;
+  }
+  // Read again, the form writes the same text (but for its own name).
+  static void ExpectRoundTrip(TForm* host) {
+    auto body = [](const std::string& text) { return text.substr(text.find('\n')); };
+    const std::string written = TestSupport::WrittenFormText(host);
+    auto* again = TObject::Create<TForm>(Application);
+    TestSupport::ReadFormText(written, again);
+    EXPECT_EQ(body(TestSupport::WrittenFormText(again)), body(written));
+    again->Free();
+  }
 };

@@ -28,20 +28,6 @@ class FontListsStreamTest : public ControlsTest {
     SetPrintersForTesting({});
     ResetFontTableForTesting();
   }
-  TForm* Read(const std::string& text) {
-    auto* host = TObject::Create<TForm>(Application);
-    TestSupport::ReadFormText(text, host);
-    return host;
-  }
-  // Read again, the form writes the same text (but for its own name).
-  void ExpectRoundTrip(TForm* host) {
-    auto body = [](const std::string& text) { return text.substr(text.find('\n')); };
-    const std::string written = TestSupport::WrittenFormText(host);
-    auto* again = TObject::Create<TForm>(Application);
-    TestSupport::ReadFormText(written, again);
-    EXPECT_EQ(body(TestSupport::WrittenFormText(again)), body(written));
-    again->Free();
-  }
 };
 
 }  // namespace

@@ -19,20 +19,6 @@ class ImageBoxStreamTest : public ControlsTest {
  public:
   TUnitStartup units{{Vyrcombo::Unit, Vyrstdcs::Unit, Vyrextcs::Unit}};
 
-  TForm* Read(const std::string& text) {
-    auto* host = TObject::Create<TForm>(Application);
-    TestSupport::ReadFormText(text, host);
-    return host;
-  }
-  // Read again, the form writes the same text (but for its own name).
-  void ExpectRoundTrip(TForm* host) {
-    auto body = [](const std::string& text) { return text.substr(text.find('\n')); };
-    const std::string written = TestSupport::WrittenFormText(host);
-    auto* again = TObject::Create<TForm>(Application);
-    TestSupport::ReadFormText(written, again);
-    EXPECT_EQ(body(TestSupport::WrittenFormText(again)), body(written));
-    again->Free();
-  }
   // A form's image list of Count 16 x 16 images.
   static Vyrcont::TVyrImageList* Images(TForm* Host, int Count) {
     auto* list = TObject::Create<Vyrcont::TVyrImageList>(Host);
